@@ -1,0 +1,19 @@
+#include <QApplication>
+#include "platform/hint_window.h"
+
+#include "app/form1.h"
+#include "app/globals.h"
+#include "app/program.h"
+
+int main(int, char** argv) {
+    // The program reads no command line: Qt sees the program name only.
+    int argc = 1;
+    char* args[] = {argv[0], nullptr};
+    QApplication app(argc, args);
+    QApplication::setStyle(pelmora::platform::CreateProgramStyle());
+    pelmora::StartProgram();
+    pelmora::Form1->show();
+    const int rc = QApplication::exec();
+    pelmora::StopProgram();
+    return rc;
+}

@@ -1,0 +1,530 @@
+#include "pictures.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QRadialGradient>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace pelmora {
+namespace {
+
+// Picture colours.
+const QColor kBlue(0x10, 0x3c, 0xc8);
+const QColor kRed(0xd8, 0x10, 0x10);
+const QColor kDarkRed(0x90, 0x00, 0x00);
+
+// Physical pixel count of a picture of `size` at `scale`, 0 if unusable.
+int PixelSize(int size, qreal scale) {
+    if (size < 1 || !(scale > 0.0)) return 0;
+    return std::max(1, static_cast<int>(std::lround(size * scale)));
+}
+
+QImage Canvas(int px) {
+    QImage image(px, px, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QPixmap Finish(const QImage& image, qreal scale) {
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(scale);
+    return pixmap;
+}
+
+void Smooth(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
+// A bold sans-serif font of the given pixel height. Only the generic family
+// is asked for, so whatever sans face the system has is used.
+QFont PictureFont(qreal pixels) {
+    QFont font;
+    font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
+    font.setFamily(QStringLiteral("Sans Serif"));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+    font.setBold(true);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+// Draws `text` so that its ink (not its line box) sits in `box` as `align`
+// says; the baseline origin lands on whole pixels so hinted glyphs stay sharp.
+void DrawInk(QPainter& p, const QString& text, const QFont& font, const QColor& color,
+             const QRectF& box, Qt::Alignment align = Qt::AlignCenter) {
+    const QFontMetricsF fm(font);
+    const QRectF ink = fm.tightBoundingRect(text);
+    qreal x = box.left() - ink.left();
+    if (align & Qt::AlignHCenter) x = box.center().x() - ink.center().x();
+    if (align & Qt::AlignRight) x = box.right() - ink.right();
+    qreal y = box.top() - ink.top();
+    if (align & Qt::AlignVCenter) y = box.center().y() - ink.center().y();
+    if (align & Qt::AlignBottom) y = box.bottom() - ink.bottom();
+    p.setFont(font);
+    p.setPen(color);
+    p.drawText(QPointF(std::round(x), std::round(y)), text);
+}
+
+// A line width of `design` units on a picture scaled by k, in whole pixels.
+qreal LineWidth(qreal design, qreal k) { return std::max<qreal>(1.0, std::round(design * k)); }
+
+// Places a line centre at design coordinate d so that a line `width` pixels
+// wide covers whole pixels.
+qreal Snap(qreal d, qreal k, qreal width) {
+    const qreal x = d * k;
+    const bool odd = static_cast<int>(std::lround(width)) % 2 == 1;
+    return odd ? std::floor(x) + 0.5 : std::round(x);
+}
+
+// ---------------------------------------------------------------------------
+// Window icon.
+
+void PaintAppIcon(QPainter& p, int px) {
+    const qreal s = px;
+    const QPointF c(s / 2.0, s / 2.0);
+    const qreal rOut = s * 0.445;
+    const qreal rIn = s * 0.215;
+    const qreal rMid = (rOut + rIn) / 2.0;
+    const qreal band = rOut - rIn;
+
+    // The ring: light along the middle of the band, dark at both edges, so it
+    // reads as a rounded torus rather than a flat washer.
+    QPainterPath ring;
+    ring.setFillRule(Qt::OddEvenFill);
+    ring.addEllipse(c, rOut, rOut);
+    ring.addEllipse(c, rIn, rIn);
+
+    QRadialGradient body(c, rOut);
+    const qreal in = rIn / rOut;
+    const qreal mid = rMid / rOut;
+    body.setColorAt(0.0, QColor(0x80, 0x00, 0x00));
+    body.setColorAt(in, QColor(0x9a, 0x06, 0x06));
+    body.setColorAt(in + (mid - in) * 0.45, QColor(0xe8, 0x2a, 0x22));
+    body.setColorAt(mid + (1.0 - mid) * 0.15, QColor(0xf0, 0x40, 0x34));
+    body.setColorAt(0.93, QColor(0xc0, 0x12, 0x10));
+    body.setColorAt(1.0, QColor(0x8a, 0x04, 0x04));
+    p.setPen(Qt::NoPen);
+    p.setBrush(body);
+    p.drawPath(ring);
+
+    // Light from the upper left.
+    QLinearGradient light(c - QPointF(rOut, rOut), c + QPointF(rOut, rOut));
+    light.setColorAt(0.0, QColor(255, 255, 255, 90));
+    light.setColorAt(0.45, QColor(255, 255, 255, 0));
+    light.setColorAt(0.6, QColor(0, 0, 0, 0));
+    light.setColorAt(1.0, QColor(0, 0, 0, 70));
+    p.setBrush(light);
+    p.drawPath(ring);
+
+    // Crisp outline of both edges.
+    const qreal edge = std::max<qreal>(0.7, s / 40.0);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x5a, 0x00, 0x00), edge));
+    p.drawEllipse(c, rOut - edge / 2.0, rOut - edge / 2.0);
+    p.drawEllipse(c, rIn + edge / 2.0, rIn + edge / 2.0);
+
+    // The winding: turns spread over most of the ring, leaving a gap at the
+    // bottom where the two leads leave. Each turn crosses the top of the core
+    // radially and reaches a little past both edges where it bends round.
+    const int turns = px <= 20 ? 6 : (px <= 32 ? 9 : (px <= 64 ? 11 : 13));
+    const qreal gapDeg = 70.0;
+    const qreal wire = std::max<qreal>(1.0, s * 0.062);
+    const qreal over = std::max<qreal>(0.5, s * 0.022);
+    const qreal deg = std::numbers::pi / 180.0;
+    auto at = [&](qreal r, qreal aDeg) {
+        // Angles count clockwise from straight down (screen coordinates).
+        const qreal a = aDeg * deg;
+        return QPointF(c.x() - r * std::sin(a), c.y() + r * std::cos(a));
+    };
+    const qreal first = gapDeg / 2.0;
+    const qreal step = (360.0 - gapDeg) / (turns - 1);
+    // A slight lean of each turn: the wire advances along the core as it
+    // goes round.
+    const qreal lean = px <= 20 ? 0.0 : step * 0.14;
+
+    QPen wirePen(QColor(0x5c, 0x00, 0x00), wire, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen shinePen(QColor(0xc8, 0x50, 0x40), wire * 0.35, Qt::SolidLine, Qt::RoundCap);
+    const bool shine = px >= 64;
+    for (int i = 0; i < turns; ++i) {
+        const qreal a = first + i * step;
+        const QPointF inner = at(rIn - over, a - lean);
+        const QPointF outer = at(rOut + over, a + lean);
+        p.setPen(wirePen);
+        p.drawLine(inner, outer);
+        if (shine) {
+            const QPointF ofs(-wire * 0.18, -wire * 0.18);
+            p.setPen(shinePen);
+            p.drawLine(at(rIn + band * 0.12, a - lean * 0.76) + ofs,
+                       at(rOut - band * 0.12, a + lean * 0.76) + ofs);
+        }
+    }
+
+    // The two leads, out of the first and last turn, down through the gap.
+    if (px >= 40) {
+        QPen lead = wirePen;
+        lead.setWidthF(wire * 0.9);
+        p.setPen(lead);
+        p.setBrush(Qt::NoBrush);
+        for (qreal side : {-1.0, 1.0}) {
+            const qreal a = side < 0 ? first + lean : 360.0 - first - lean;
+            const QPointF start = at(rOut + over * 0.5, a);
+            const QPointF end(start.x() + side * s * 0.02, s - wire * 0.55);
+            QPainterPath path(start);
+            path.quadTo(QPointF(start.x() + side * s * 0.015, (start.y() + end.y()) / 2.0), end);
+            p.drawPath(path);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Tool-bar pictures, designed on a 25x25 grid.
+
+void PaintCoreConstants(QPainter& p, int px) {
+    const qreal k = px / 25.0;
+    const QFont big = PictureFont(12.0 * k);
+    const QFont sub = PictureFont(std::max(5.0, 8.0 * k));
+    const QFontMetricsF fmBig(big);
+    const QFontMetricsF fmSub(sub);
+    const qreal drop = std::round(2.0 * k);  // how far an index hangs below the baseline
+
+    // "A" with the index "L".
+    const QRectF aInk = fmBig.tightBoundingRect(QStringLiteral("A"));
+    const qreal aTop = std::round(1.0 * k);
+    DrawInk(p, QStringLiteral("A"), big, kBlue, QRectF(0.0, aTop, aInk.width(), aInk.height()),
+            Qt::AlignLeft | Qt::AlignTop);
+    const QRectF lInk = fmSub.tightBoundingRect(QStringLiteral("L"));
+    DrawInk(p, QStringLiteral("L"), sub, kBlue,
+            QRectF(std::round(aInk.width()), aTop + aInk.height() + drop - lInk.height(),
+                   lInk.width(), lInk.height()),
+            Qt::AlignLeft | Qt::AlignTop);
+
+    // "µ" with the index "i". µ hangs below its baseline, so it is placed by
+    // the baseline rather than by its ink.
+    const QRectF muInk = fmBig.tightBoundingRect(QStringLiteral("\u00b5"));
+    const qreal muBase = std::round(21.0 * k);  // baseline of µ
+    p.setFont(big);
+    p.setPen(kBlue);
+    p.drawText(QPointF(std::round(-muInk.left()), muBase), QStringLiteral("\u00b5"));
+    const QRectF iInk = fmSub.tightBoundingRect(QStringLiteral("i"));
+    DrawInk(p, QStringLiteral("i"), sub, kBlue,
+            QRectF(std::round(muInk.width() + 0.5 * k), muBase + drop - iInk.height(), iInk.width(),
+                   iInk.height()),
+            Qt::AlignLeft | Qt::AlignTop);
+
+    const QFont mark = PictureFont(21.0 * k);
+    DrawInk(p, QStringLiteral("?"), mark, kRed, QRectF(14.5 * k, 1.0 * k, 10.5 * k, 23.0 * k),
+            Qt::AlignCenter);
+}
+
+void PaintResonator(QPainter& p, int px) {
+    const qreal k = px / 25.0;
+    const qreal w = LineWidth(1.6, k);
+    QPen pen(kBlue, w, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+
+    const qreal xl = Snap(7.0, k, w);   // coil branch
+    const qreal xr = Snap(18.0, k, w);  // capacitor branch
+    const qreal yt = Snap(4.0, k, w);   // top rail
+    const qreal yb = Snap(21.0, k, w);  // bottom rail
+    const qreal xm = Snap(12.5, k, w);  // the two leads
+
+    QPainterPath rails;
+    rails.moveTo(xm, 0.0);
+    rails.lineTo(xm, yt);
+    rails.moveTo(xl - w / 2.0, yt);
+    rails.lineTo(xr + w / 2.0, yt);
+    rails.moveTo(xl - w / 2.0, yb);
+    rails.lineTo(xr + w / 2.0, yb);
+    rails.moveTo(xm, yb);
+    rails.lineTo(xm, px);
+    p.drawPath(rails);
+
+    // Coil: three turns bulging outwards. A slightly finer pen keeps the
+    // small loops open.
+    const qreal loop = std::max<qreal>(3.0, std::round((yb - yt) * 0.3));
+    const qreal start = std::round(yt + (yb - yt - 3.0 * loop) / 2.0);
+    const qreal bulge = std::max<qreal>(2.0, 3.4 * k);
+    QPainterPath coil;
+    coil.moveTo(xl, yt);
+    coil.lineTo(xl, start);
+    for (int i = 0; i < 3; ++i)
+        coil.arcTo(QRectF(xl - bulge, start + i * loop, 2.0 * bulge, loop), 90.0, 180.0);
+    coil.lineTo(xl, yb);
+    QPen turnsPen = pen;
+    turnsPen.setWidthF(std::max<qreal>(1.0, w * 0.8));
+    turnsPen.setJoinStyle(Qt::RoundJoin);
+    p.setPen(turnsPen);
+    p.drawPath(coil);
+
+    // Capacitor: two plates across the right branch.
+    p.setPen(pen);
+    // Rows of the plates: w, then a clear gap, then w, centred on the branch.
+    const qreal gap = std::max<qreal>(2.0, std::round(3.0 * k));
+    const qreal plateTop = std::round((yt + yb) / 2.0 - (2.0 * w + gap) / 2.0);
+    const qreal plate1 = plateTop + w / 2.0;
+    const qreal plate2 = plateTop + w + gap + w / 2.0;
+    const qreal half = std::round(4.5 * k);
+    QPainterPath cap;
+    cap.moveTo(xr, yt);
+    cap.lineTo(xr, plate1);
+    cap.moveTo(xr - half, plate1);
+    cap.lineTo(xr + half, plate1);
+    cap.moveTo(xr - half, plate2);
+    cap.lineTo(xr + half, plate2);
+    cap.moveTo(xr, plate2);
+    cap.lineTo(xr, yb);
+    p.drawPath(cap);
+}
+
+void PaintCopperResistance(QPainter& p, int px) {
+    const qreal k = px / 25.0;
+    const qreal w = LineWidth(1.6, k);
+    QPen pen(kBlue, w, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+
+    const qreal y = Snap(5.5, k, w);
+    const qreal left = Snap(6.0, k, w);
+    const qreal right = Snap(19.0, k, w);
+    const qreal half = std::max<qreal>(w + 1.0, std::round(2.8 * k));
+    p.drawRect(QRectF(left, y - half, right - left, 2.0 * half));
+    p.drawLine(QPointF(0.0, y), QPointF(left, y));
+    p.drawLine(QPointF(right, y), QPointF(px, y));
+
+    const QFont font = PictureFont(13.0 * k);
+    DrawInk(p, QStringLiteral("Cu"), font, kDarkRed, QRectF(0.0, 12.0 * k, px, 12.0 * k),
+            Qt::AlignHCenter | Qt::AlignBottom);
+}
+
+void PaintLengthUnits(QPainter& p, int px) {
+    const qreal k = px / 25.0;
+    const QFont top = PictureFont(12.0 * k);
+    DrawInk(p, QStringLiteral("m"), top, kBlue, QRectF(0.0, 1.0 * k, px, 8.5 * k),
+            Qt::AlignHCenter | Qt::AlignBottom);
+
+    // Dotted fraction line.
+    const int dot = static_cast<int>(LineWidth(1.5, k));
+    const int y = static_cast<int>(std::round(12.5 * k - dot / 2.0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBlue);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (int x = static_cast<int>(std::round(1.0 * k)); x + dot <= px - std::round(1.0 * k);
+         x += 2 * dot)
+        p.drawRect(x, y, dot, dot);
+    p.setRenderHint(QPainter::Antialiasing, true);
+
+    QFont bottom = PictureFont(10.0 * k);
+    const QString text = QStringLiteral("in ft");
+    // Narrow the face if the words would not fit.
+    for (int stretch = 100; stretch > 70; stretch -= 5) {
+        bottom.setStretch(stretch);
+        if (QFontMetricsF(bottom).tightBoundingRect(text).width() <= px) break;
+    }
+    DrawInk(p, text, bottom, kBlue, QRectF(0.0, 15.0 * k, px, 10.0 * k),
+            Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void PaintHelp(QPainter& p, int px) {
+    const qreal k = px / 25.0;
+    const QFont font = PictureFont(24.0 * k);
+    DrawInk(p, QStringLiteral("?"), font, kRed, QRectF(0.0, 0.5 * k, px, 24.0 * k),
+            Qt::AlignCenter);
+}
+
+// ---------------------------------------------------------------------------
+// Flags, on a 16x16 grid: a 16x11 flag with a one-pixel border.
+
+// Thickness in whole pixels of a bar across an axis of `length` pixels:
+// nearest to `ideal`, with the parity of the length so the bar centres.
+int BarPixels(qreal ideal, int length, int least) {
+    int t = std::max(least, static_cast<int>(std::lround(ideal)));
+    if ((length - t) % 2 != 0) ++t;
+    return t;
+}
+
+void PaintUnionJack(QPainter& p, const QRect& f) {
+    const QColor blue(0x01, 0x21, 0x69);
+    const QColor red(0xc8, 0x10, 0x2e);
+    p.fillRect(f, blue);
+
+    // At the menu size the flag is set pixel by pixel: drawn, its thin
+    // diagonals would blur to pink.
+    if (f.width() == 14 && f.height() == 9) {
+        static const char* const rows[9] = {
+            "WWBBBWRRWBBBRW",  //
+            "RRWWBWRRWBRWWB",  //
+            "BBRWWWRRWRWWBB",  //
+            "WWWWWWRRWWWWWW",  //
+            "RRRRRRRRRRRRRR",  //
+            "WWWWWWRRWWWWWW",  //
+            "BBWWRWRRWWWRBB",  //
+            "BWWRBWRRWBWWRR",  //
+            "WRBBBWRRWBBBWW",  //
+        };
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 14; ++x) {
+                const char cell = rows[y][x];
+                const QColor color = cell == 'W' ? QColor(Qt::white) : (cell == 'R' ? red : blue);
+                p.fillRect(QRect(f.left() + x, f.top() + y, 1, 1), color);
+            }
+        return;
+    }
+
+    // Saltires in the flag's own 60 x 30 units.
+    p.save();
+    p.setClipRect(f);
+    p.translate(f.left(), f.top());
+    p.scale(f.width() / 60.0, f.height() / 30.0);
+    p.setPen(Qt::NoPen);
+    auto stripe = [&](QPointF a, QPointF b, qreal width, QPointF normal, qreal offset,
+                      const QColor& color) {
+        // A band of `width` whose centre line is a-b moved by offset*normal.
+        const QPointF o = normal * offset;
+        const QPointF h = normal * (width / 2.0);
+        p.setBrush(color);
+        p.drawPolygon(QPolygonF({a + o - h, b + o - h, b + o + h, a + o + h}));
+    };
+    const qreal root5 = std::sqrt(5.0);
+    const QPointF down(-1.0 / root5, 2.0 / root5);  // normal of the falling diagonal, downwards
+    const QPointF up(-1.0 / root5, -2.0 / root5);   // normal of the rising diagonal, upwards
+    const QPointF tl(0, 0), tr(60, 0), bl(0, 30), br(60, 30), c(30, 15);
+    const qreal whiteW = 6.0;
+    stripe(tl, br, whiteW, down, 0.0, Qt::white);
+    stripe(tr, bl, whiteW, up, 0.0, Qt::white);
+    // The red is counterchanged: below the line in the upper hoist quarter,
+    // above it in the upper fly, turned half round in the lower quarters.
+    const qreal redW = 2.0;
+    const qreal shift = redW / 2.0;
+    stripe(tl, c, redW, down, shift, red);
+    stripe(c, br, redW, down, -shift, red);
+    stripe(tr, c, redW, up, shift, red);
+    stripe(c, bl, redW, up, -shift, red);
+    p.restore();
+
+    // St George's cross, on whole pixels, the red leaving a white edge on
+    // both sides.
+    const qreal unit = f.height() / 30.0;
+    const int whiteH = BarPixels(10.0 * unit, f.height(), 3);
+    const int whiteV = BarPixels(10.0 * unit, f.width(), 3);
+    const int redH = std::min(BarPixels(6.0 * unit, f.height(), 1), whiteH - 2);
+    const int redV = std::min(BarPixels(6.0 * unit, f.width(), 1), whiteV - 2);
+    auto centred = [](int start, int length, int t) { return start + (length - t) / 2; };
+    p.fillRect(QRect(f.left(), centred(f.top(), f.height(), whiteH), f.width(), whiteH), Qt::white);
+    p.fillRect(QRect(centred(f.left(), f.width(), whiteV), f.top(), whiteV, f.height()), Qt::white);
+    p.fillRect(QRect(f.left(), centred(f.top(), f.height(), redH), f.width(), redH), red);
+    p.fillRect(QRect(centred(f.left(), f.width(), redV), f.top(), redV, f.height()), red);
+}
+
+void PaintTricolour(QPainter& p, const QRect& f, const QColor (&colors)[3], bool vertical) {
+    const int length = vertical ? f.width() : f.height();
+    int from = 0;
+    for (int i = 0; i < 3; ++i) {
+        const int to = static_cast<int>(std::lround(length * (i + 1) / 3.0));
+        const QRect stripe = vertical ? QRect(f.left() + from, f.top(), to - from, f.height())
+                                      : QRect(f.left(), f.top() + from, f.width(), to - from);
+        p.fillRect(stripe, colors[i]);
+        from = to;
+    }
+}
+
+void PaintFlag(QPainter& p, int which, int px) {
+    const int height = std::max(3, static_cast<int>(std::lround(px * 11.0 / 16.0)));
+    const int top = (px - height + 1) / 2;
+    const QRect outer(0, top, px, height);
+    const int border = std::max(1, static_cast<int>(std::lround(px / 16.0)));
+    const QRect inner = outer.adjusted(border, border, -border, -border);
+
+    p.fillRect(outer, QColor(0x40, 0x40, 0x40));
+    switch (which) {
+        case 0:
+            PaintUnionJack(p, inner);
+            break;
+        case 1: {
+            const QColor colors[3] = {QColor(0x00, 0x00, 0x00), QColor(0xdd, 0x00, 0x00),
+                                      QColor(0xff, 0xce, 0x00)};
+            PaintTricolour(p, inner, colors, false);
+            break;
+        }
+        case 2: {
+            const QColor colors[3] = {QColor(0x00, 0x55, 0xa4), QColor(0xff, 0xff, 0xff),
+                                      QColor(0xef, 0x41, 0x35)};
+            PaintTricolour(p, inner, colors, true);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+QPixmap AppIcon(int size, qreal scale) {
+    const int px = PixelSize(size, scale);
+    if (px == 0) return QPixmap();
+    QImage image = Canvas(px);
+    {
+        QPainter p(&image);
+        Smooth(p);
+        PaintAppIcon(p, px);
+    }
+    return Finish(image, scale);
+}
+
+QPixmap ToolPicture(int index, int size, qreal scale) {
+    const int px = PixelSize(size, scale);
+    if (px == 0 || index < 0 || index >= kToolPictureCount) return QPixmap();
+    QImage image = Canvas(px);
+    {
+        QPainter p(&image);
+        Smooth(p);
+        switch (index) {
+            case 0:
+                PaintCoreConstants(p, px);
+                break;
+            case 1:
+                PaintResonator(p, px);
+                break;
+            case 2:
+                PaintCopperResistance(p, px);
+                break;
+            case 3:
+                PaintLengthUnits(p, px);
+                break;
+            case 4:
+                PaintHelp(p, px);
+                break;
+        }
+    }
+    return Finish(image, scale);
+}
+
+QPixmap FlagPicture(int which, int size, qreal scale) {
+    const int px = PixelSize(size, scale);
+    if (px == 0 || which < 0 || which >= kFlagCount) return QPixmap();
+    QImage image = Canvas(px);
+    {
+        QPainter p(&image);
+        Smooth(p);
+        PaintFlag(p, which, px);
+    }
+    return Finish(image, scale);
+}
+
+QIcon AppIconSet() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256}) icon.addPixmap(AppIcon(size));
+    return icon;
+}
+
+}  // namespace pelmora

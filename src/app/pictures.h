@@ -1,0 +1,40 @@
+#pragma once
+// The program's pictures: window icon, tool-bar pictures and language flags,
+// all painted in code so that every size is drawn for its own pixel grid.
+//
+// Every function returns a square pixmap of size x size device-independent
+// pixels. With scale > 1 the pixmap holds size*scale physical pixels and
+// carries that device pixel ratio (for high-density screens). A size below 1
+// or an unknown index gives a null pixmap.
+//
+// A QGuiApplication must exist before any of these is called.
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace pelmora {
+
+// A red ring core seen from above with a dark red winding of wire around it.
+// Drawn for 32x32; looks right from 16x16 up to 256x256.
+QPixmap AppIcon(int size, qreal scale = 1.0);
+
+// The pictures of the tool-bar buttons, drawn for 25x25 (and used at 16x16
+// in the menus):
+//   0  "AL" over "µi" with a red question mark (core constants from a measurement)
+//   1  a coil and a capacitor in parallel (resonant circuit)
+//   2  a resistor over "Cu" (copper wire resistance)
+//   3  "m" over a dotted line over "in ft" (length conversion)
+//   4  a red question mark (help)
+inline constexpr int kToolPictureCount = 5;
+QPixmap ToolPicture(int index, int size, qreal scale = 1.0);
+
+// Language flags, drawn for 16x16: a bordered 16x11 flag centred in the
+// square with transparent margins above and below.
+//   0  United Kingdom   1  Germany   2  France
+inline constexpr int kFlagCount = 3;
+QPixmap FlagPicture(int which, int size, qreal scale = 1.0);
+
+// The application icon at 16, 32, 48, 64, 128 and 256 pixels.
+QIcon AppIconSet();
+
+}  // namespace pelmora

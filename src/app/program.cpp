@@ -1,0 +1,51 @@
+#include "app/program.h"
+
+#include "about/about_box.h"
+#include "app/form1.h"
+#include "app/globals.h"
+#include "platform/application.h"
+#include "platform/locale.h"
+#include "tools/tool_windows.h"
+
+namespace pelmora {
+
+void ResetShared() {
+    DecimalSep.clear();
+    StartupLanguage.clear();
+    USLocale = false;
+    ImperialUnits = false;
+    AWGList.clear();
+    ImperialLengthUnits.clear();
+    MetricLengthUnits.clear();
+    LanguageOffset = 0;
+}
+
+void StartProgram() {
+    ResetShared();
+    platform::App().Reset();
+    platform::ReloadLocale();
+    platform::App().Title = QStringLiteral("Pelmora 1.2");
+    new TForm1;
+    new TAboutBox;
+    new TForm2;
+    new TForm3;
+    new TForm4;
+    new TForm5;
+}
+
+void StopProgram() {
+    delete Form5;
+    delete Form4;
+    delete Form3;
+    delete Form2;
+    delete AboutBox;
+    delete Form1;
+    Form1 = nullptr;
+    AboutBox = nullptr;
+    Form2 = nullptr;
+    Form3 = nullptr;
+    Form4 = nullptr;
+    Form5 = nullptr;
+}
+
+}  // namespace pelmora

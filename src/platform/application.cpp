@@ -1,0 +1,160 @@
+#include "platform/application.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QWidget>
+#include <algorithm>
+#include <exception>
+
+#include "platform/component.h"
+#include "platform/controls.h"
+#include "platform/help.h"
+#include "platform/hint_window.h"
+#include "services/calc_error.h"
+
+namespace pelmora::platform {
+
+Application& Application::Instance() {
+    static Application* app = new Application;
+    return *app;
+}
+
+void Application::AddForm(TForm* form) { forms_.push_back(form); }
+
+void Application::RemoveForm(TForm* form) {
+    forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+}
+
+void Application::SetShowHint(bool on) {
+    showHint_ = on;
+    if (on && !filterInstalled_ && qApp) {
+        qApp->installEventFilter(this);
+        filterInstalled_ = true;
+    }
+    HintWindow();  // created when hints are first turned on
+}
+
+void Application::SetHintPause(int ms) { hintPause_ = ms; }
+
+void Application::SetCurrentHint(const QString& longHint) {
+    if (longHint == hint_) return;
+    hint_ = longHint;
+    if (OnHint) Guarded(OnHint);
+}
+
+namespace {
+
+// The long hint of a widget, or of its nearest enclosing control with a hint.
+QString LongHintAt(QWidget* w) {
+    for (; w; w = w->parentWidget()) {
+        if (Component* c = Component::Of(w); c && !c->Hint().isEmpty())
+            return Component::LongHint(c->Hint());
+    }
+    return {};
+}
+
+// The tooltip text of a widget: the short hint of the nearest control that
+// shows hints, if it has one.
+QString ShortHintAt(QWidget* w) {
+    for (; w; w = w->parentWidget()) {
+        if (Component* c = Component::Of(w); c && !c->Hint().isEmpty())
+            return c->ShowHint() ? Component::ShortHint(c->Hint()) : QString();
+    }
+    return {};
+}
+
+}  // namespace
+
+void Application::TrackMenuHints(QMenu* menu) {
+    QObject::connect(menu, &QMenu::hovered, this, [this](QAction* a) {
+        Component* c = Component::Of(a);
+        SetCurrentHint(c ? Component::LongHint(c->Hint()) : QString());
+    });
+    QObject::connect(menu, &QMenu::aboutToHide, this, [this] { SetCurrentHint(QString()); });
+}
+
+void Application::TrackMenuHints(QMenuBar* bar) {
+    QObject::connect(bar, &QMenuBar::hovered, this, [this](QAction* a) {
+        Component* c = Component::Of(a);
+        SetCurrentHint(c ? Component::LongHint(c->Hint()) : QString());
+    });
+}
+
+bool Application::eventFilter(QObject* watched, QEvent* event) {
+    if (!watched->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+        case QEvent::Enter:
+            SetCurrentHint(LongHintAt(w));
+            break;
+        case QEvent::Leave:
+            SetCurrentHint(w->isWindow() ? QString() : LongHintAt(w->parentWidget()));
+            if (TShadowedHintWindow* h = HintWindow()) h->ReleaseHint();
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
+            if (TShadowedHintWindow* h = HintWindow()) h->ReleaseHint();
+            break;
+        case QEvent::ToolTip: {
+            const QString text = ShortHintAt(w);
+            if (showHint_ && !text.isEmpty())
+                if (TShadowedHintWindow* h = HintWindow())
+                    h->ActivateHint(static_cast<QHelpEvent*>(event)->globalPos() + QPoint(0, 20),
+                                    text);
+            return true;  // Qt's own tooltip never shows
+        }
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+                if (w != QApplication::focusWidget() && QApplication::focusWidget()) return false;
+                if (const int context = HelpContextAt(w)) HelpCommand(kHelpContext, context);
+                return true;
+            }
+            if (TShadowedHintWindow* h = HintWindow()) h->ReleaseHint();
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+QString Application::WithFullStop(const QString& message) {
+    if (!message.isEmpty() && message.back() > u'.') return message + u'.';
+    return message;
+}
+
+void Application::ShowException(const QString& message) {
+    const QString text = WithFullStop(message);
+    if (ErrorSink) {
+        ErrorSink(text);
+        return;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    QMessageBox box(QMessageBox::Critical, Title, text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    if (focus) focus->setFocus();
+}
+
+void Application::Guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        ShowException(QString::fromUtf8(e.what()));
+    }
+}
+
+void Application::Reset() {
+    Title.clear();
+    HelpFile.clear();
+    OnHint = nullptr;
+    hint_.clear();
+    hintPause_ = 500;
+    showHint_ = false;
+}
+
+}  // namespace pelmora::platform

@@ -1,0 +1,73 @@
+#pragma once
+// The application object: title, the windows in creation order, hints and
+// their routing, the help file, and the default error box that shows every
+// failure a handler leaves unhandled.
+
+#include <QObject>
+
+class QMenu;
+class QMenuBar;
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace pelmora::platform {
+
+class TForm;
+
+class Application : public QObject {
+public:
+    static Application& Instance();
+
+    QString Title;
+
+    // Windows in the order of their creation; a window registers itself when
+    // its creation begins.
+    const std::vector<TForm*>& Forms() const { return forms_; }
+    void AddForm(TForm* form);
+    void RemoveForm(TForm* form);
+
+    // Hints: shown at all, the tooltip delay in ms, the handler run whenever
+    // the current hint (a long part) changes.
+    bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool on);
+    int HintPause() const { return hintPause_; }
+    void SetHintPause(int ms);
+    std::function<void()> OnHint;
+    const QString& Hint() const { return hint_; }
+    void SetCurrentHint(const QString& longHint);
+
+    // Status-bar hints of highlighted menu items.
+    void TrackMenuHints(QMenu* menu);
+    void TrackMenuHints(QMenuBar* bar);
+
+    QString HelpFile;
+
+    // The default error box: the error icon, the title as caption, one OK
+    // button, the text followed by a full stop; modal over every window.
+    // With a sink installed (tests), the text goes there instead.
+    void ShowException(const QString& message);
+    std::function<void(const QString&)> ErrorSink;
+    static QString WithFullStop(const QString& message);
+
+    // Runs a handler at an event boundary: a failure it raises is shown in the
+    // error box and goes no further.
+    void Guarded(const std::function<void()>& handler);
+
+    // Back to the state before any window existed.
+    void Reset();
+
+private:
+    Application() = default;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    std::vector<TForm*> forms_;
+    bool showHint_ = false;
+    bool filterInstalled_ = false;
+    int hintPause_ = 500;
+    QString hint_;
+};
+
+inline Application& App() { return Application::Instance(); }
+
+}  // namespace pelmora::platform

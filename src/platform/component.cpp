@@ -1,0 +1,57 @@
+#include "platform/component.h"
+
+#include <QAction>
+#include <QVariant>
+#include <QWidget>
+
+namespace pelmora::platform {
+
+namespace {
+constexpr const char* kComponentProperty = "_pelmora_component";
+}
+
+void Component::Register() {
+    object()->setProperty(kComponentProperty,
+                          QVariant::fromValue(reinterpret_cast<quintptr>(this)));
+}
+
+Component* Component::Of(QObject* object) {
+    if (!object) return nullptr;
+    const QVariant v = object->property(kComponentProperty);
+    return v.isValid() ? reinterpret_cast<Component*>(v.value<quintptr>()) : nullptr;
+}
+
+QString Component::ShortHint(const QString& hint) {
+    const qsizetype bar = hint.indexOf(u'|');
+    return bar < 0 ? hint : hint.left(bar);
+}
+
+QString Component::LongHint(const QString& hint) {
+    const qsizetype bar = hint.indexOf(u'|');
+    return bar < 0 ? hint : hint.mid(bar + 1);
+}
+
+void Component::SetHint(const QString& hint) {
+    hint_ = hint;
+    ApplyHint();
+}
+
+void Component::SetShowHint(bool show) {
+    showHint_ = show;
+    ApplyHint();
+}
+
+void Component::ApplyHint() {
+    QObject* o = object();
+    o->setProperty("hint", hint_);
+    const QString tip = showHint_ ? ShortHint(hint_) : QString();
+    if (auto* w = qobject_cast<QWidget*>(o)) {
+        w->setToolTip(tip);
+        w->setStatusTip(LongHint(hint_));
+    } else if (auto* a = qobject_cast<QAction*>(o)) {
+        a->setToolTip(tip);
+        a->setStatusTip(LongHint(hint_));
+    }
+}
+
+}  // namespace pelmora::platform

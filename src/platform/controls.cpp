@@ -1,0 +1,257 @@
+#include "platform/controls.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalBlocker>
+
+#include "platform/application.h"
+
+namespace pelmora::platform {
+
+void SetBackground(QWidget* w, QColor c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Button, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void SetTextColour(QWidget* w, QColor c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::ButtonText, c);
+    w->setPalette(p);
+}
+
+namespace {
+
+// Passes a typed character through a key handler; a replaced character is
+// delivered as a new key event with the new text.
+bool FilterKey(QKeyEvent* event, const KeyHandler& handler, QWidget* target,
+               const std::function<void(QKeyEvent*)>& deliver) {
+    if (!handler || event->text().size() != 1) return false;
+    char32_t key = event->text().at(0).unicode();
+    const char32_t typed = key;
+    handler(key);
+    if (key == typed) return false;
+    QKeyEvent replaced(event->type(), event->key(), event->modifiers(),
+                       QString(QChar(static_cast<char16_t>(key))), event->isAutoRepeat(),
+                       event->count());
+    (void)target;
+    deliver(&replaced);
+    return true;
+}
+
+}  // namespace
+
+TLabel::TLabel(QWidget* parent, const QString& name) : QLabel(parent) {
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+    Register();
+}
+
+void TLabel::SetCaption(const QString& caption) {
+    setText(caption);
+    if (AutoSize) adjustSize();
+}
+
+void TLabel::SetAutoSize(bool on) {
+    AutoSize = on;
+    if (on) adjustSize();
+}
+
+QColor TLabel::Color() const { return palette().color(QPalette::Window); }
+void TLabel::SetColor(QColor c) { SetBackground(this, c); }
+QColor TLabel::FontColor() const { return palette().color(QPalette::WindowText); }
+void TLabel::SetFontColor(QColor c) {
+    if (FontColor() != c) SetTextColour(this, c);
+}
+
+TEdit::TEdit(QWidget* parent, const QString& name) : QLineEdit(parent) {
+    setObjectName(name);
+    Register();
+    connect(this, &QLineEdit::textChanged, this, [this] { Changed(); });
+}
+
+void TEdit::Changed() {
+    if (OnChange) App().Guarded(OnChange);
+}
+
+void TEdit::SetText(const QString& t) {
+    if (t != text()) setText(t);
+}
+
+void TEdit::Clear() {
+    if (text().isEmpty())
+        Changed();
+    else
+        setText(QString());
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event) {
+    if (FilterKey(event, OnKeyPress, this, [this](QKeyEvent* e) { QLineEdit::keyPressEvent(e); }))
+        return;
+    QLineEdit::keyPressEvent(event);
+}
+
+TComboBox::TComboBox(QWidget* parent, const QString& name) : QComboBox(parent) {
+    setObjectName(name);
+    setMaxVisibleItems(16);
+    Register();
+    connect(this, &QComboBox::activated, this, [this] {
+        if (OnChange) App().Guarded(OnChange);
+    });
+}
+
+void TComboBox::SetItemIndex(int index) {
+    const QSignalBlocker block(this);
+    setCurrentIndex(index);
+}
+
+void TComboBox::SetItems(const QStringList& items) {
+    const QSignalBlocker block(this);
+    addItems(items);
+}
+
+void TComboBox::ClearItems() {
+    const QSignalBlocker block(this);
+    // A typed text outlives the removal of the entries.
+    const QString typed = isEditable() ? currentText() : QString();
+    clear();
+    if (isEditable()) setEditText(typed);
+}
+
+void TComboBox::SetStyle(Style style) {
+    if (style == style_) return;
+    style_ = style;
+    const QSignalBlocker block(this);
+    setEditable(style == Style::Simple);
+    if (QLineEdit* edit = lineEdit()) {
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textEdited, this, [this] {
+            if (OnChange) App().Guarded(OnChange);
+        });
+    }
+}
+
+void TComboBox::SetColor(QColor c) { SetBackground(this, c); }
+
+void TComboBox::keyPressEvent(QKeyEvent* event) { QComboBox::keyPressEvent(event); }
+
+bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched == lineEdit()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        QLineEdit* edit = lineEdit();
+        if (FilterKey(key, OnKeyPress, edit, [edit](QKeyEvent* e) {
+                QCoreApplication::sendEvent(edit, e);
+            }))
+            return true;
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+TGroupBox::TGroupBox(QWidget* parent, const QString& name) : QGroupBox(parent) {
+    setObjectName(name);
+    Register();
+}
+
+TTabSheet::TTabSheet(TPageControl* pages, const QString& name) : QWidget(nullptr), pages_(pages) {
+    setObjectName(name);
+    Register();
+    pages_->addTab(this, QString());
+}
+
+QString TTabSheet::Caption() const { return pages_->tabText(pages_->indexOf(this)); }
+
+void TTabSheet::SetCaption(const QString& caption) {
+    pages_->setTabText(pages_->indexOf(this), caption);
+}
+
+TPageControl::TPageControl(QWidget* parent, const QString& name) : QTabWidget(parent) {
+    setObjectName(name);
+    Register();
+}
+
+TMenuItem::TMenuItem(QObject* parent, const QString& name, const QString& caption)
+    : QAction(caption, parent) {
+    setObjectName(name);
+    Register();
+    connect(this, &QAction::triggered, this, [this] {
+        // The check mark is the handler's to set, not the menu's.
+        if (isCheckable()) QAction::setChecked(checked_);
+        if (OnClick) App().Guarded(OnClick);
+    });
+}
+
+void TMenuItem::SetCaption(const QString& caption) {
+    setText(caption);
+    if (menu_) menu_->setTitle(caption);
+}
+
+void TMenuItem::Click() {
+    if (OnClick) OnClick();
+}
+
+void TMenuItem::SetChecked(bool on) {
+    checked_ = on;
+    setCheckable(true);
+    QAction::setChecked(on);
+}
+
+QMenu* TMenuItem::SubMenu() {
+    if (!menu_) {
+        menu_ = new QMenu(text());
+        menu_->setObjectName(objectName() + "Menu");
+        setMenu(menu_);
+        App().TrackMenuHints(menu_);
+    }
+    return menu_;
+}
+
+TToolButton::TToolButton(QWidget* parent, const QString& name) : QToolButton(parent) {
+    setObjectName(name);
+    Register();
+    SetShowHint(true);
+    connect(this, &QToolButton::clicked, this, [this] {
+        if (OnClick) App().Guarded(OnClick);
+    });
+}
+
+TStatusBar::TStatusBar(QWidget* parent, const QString& name) : QLabel(parent) {
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Sunken);
+    setIndent(2);
+    Register();
+}
+
+TForm::TForm(const QString& name, int clientWidth, int clientHeight) : client_(new QWidget) {
+    setObjectName(name);
+    Register();
+    client_->setObjectName(name + "Client");
+    client_->setFixedSize(clientWidth, clientHeight);
+    setCentralWidget(client_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);  // windows are never resized
+    App().AddForm(this);
+}
+
+TForm::~TForm() { App().RemoveForm(this); }
+
+void TForm::closeEvent(QCloseEvent* event) {
+    if (OnClose) {
+        OnClose();
+        event->accept();
+        return;
+    }
+    hide();
+    event->ignore();
+}
+
+}  // namespace pelmora::platform

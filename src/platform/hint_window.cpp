@@ -1,0 +1,100 @@
+#include "platform/hint_window.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QTimerEvent>
+#include <QToolTip>
+
+#include "platform/application.h"
+
+namespace pelmora::platform {
+
+namespace {
+
+class ProgramStyle : public QProxyStyle {
+public:
+    ProgramStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_ToolTip_WakeUpDelay) return App().HintPause();
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+constexpr int kPadding = 3;
+
+}  // namespace
+
+QStyle* CreateProgramStyle() { return new ProgramStyle; }
+
+TShadowedHintWindow::TShadowedHintWindow()
+    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
+    setObjectName("HintWindow");
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFont(QToolTip::font());
+}
+
+void TShadowedHintWindow::ActivateHint(const QPoint& at, const QString& text) {
+    text_ = text;
+    const QFontMetrics fm(font());
+    const QSize body = fm.size(0, text) + QSize(2 * kPadding + 2, 2 * kPadding);
+    QRect r(at, body + QSize(kShadow, kShadow));
+    if (QScreen* screen = QGuiApplication::screenAt(at)) {
+        const QRect avail = screen->geometry();
+        if (r.right() > avail.right()) r.moveRight(avail.right());
+        if (r.bottom() > avail.bottom()) r.moveBottom(at.y() - 24);
+        // Without a compositor the window cannot be see-through: take what
+        // lies underneath so the shadow can darken it.
+        behind_ = screen->grabWindow(0, r.x() - avail.x(), r.y() - avail.y(), r.width(),
+                                     r.height());
+    }
+    setGeometry(r);
+    show();
+    raise();
+    update();
+    if (timer_) killTimer(timer_);
+    timer_ = startTimer(kHideAfterMs);
+}
+
+void TShadowedHintWindow::ReleaseHint() {
+    if (timer_) killTimer(timer_);
+    timer_ = 0;
+    hide();
+}
+
+void TShadowedHintWindow::timerEvent(QTimerEvent* e) {
+    if (e->timerId() == timer_) ReleaseHint();
+}
+
+void TShadowedHintWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect body(0, 0, width() - kShadow, height() - kShadow);
+    if (!behind_.isNull())
+        p.drawPixmap(0, 0, behind_);
+    else
+        p.fillRect(rect(), palette().color(QPalette::Window));
+    // A soft shadow right and below, darkest next to the body.
+    for (int i = kShadow; i >= 1; --i) {
+        const int alpha = 90 - 20 * (i - 1);
+        p.fillRect(body.translated(i, i).adjusted(0, 0, 0, 0).intersected(rect()),
+                   QColor(0, 0, 0, std::max(alpha, 10) / 2));
+    }
+    p.fillRect(body, QColor(0xFF, 0xFF, 0xE1));
+    p.setPen(QColor(0, 0, 0));
+    p.drawRect(body.adjusted(0, 0, -1, -1));
+    p.setPen(palette().color(QPalette::ToolTipText));
+    p.drawText(body.adjusted(kPadding + 1, kPadding, -kPadding, -kPadding),
+               Qt::AlignLeft | Qt::AlignVCenter, text_);
+}
+
+TShadowedHintWindow* HintWindow() {
+    static TShadowedHintWindow* window = nullptr;
+    if (!window && App().ShowHint()) window = new TShadowedHintWindow;
+    return window;
+}
+
+}  // namespace pelmora::platform

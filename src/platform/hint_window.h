@@ -1,0 +1,42 @@
+#pragma once
+// Tooltips: the short part of a control's hint, shown after the application's
+// hint pause in a hint window with a drop shadow, hidden after 2500 ms.
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+class QProxyStyle;
+class QStyle;
+
+namespace pelmora::platform {
+
+class TShadowedHintWindow : public QWidget {
+public:
+    TShadowedHintWindow();
+
+    static constexpr int kShadow = 4;  // shadow width right and below, pixels
+    static constexpr int kHideAfterMs = 2500;
+
+    void ActivateHint(const QPoint& at, const QString& text);
+    void ReleaseHint();
+    QString Text() const { return text_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void timerEvent(QTimerEvent*) override;
+
+private:
+    QString text_;
+    QPixmap behind_;  // what lay under the window, for the shadow to darken
+    int timer_ = 0;
+};
+
+// The application's one hint window; created when hints are turned on.
+TShadowedHintWindow* HintWindow();
+
+// The widget style the program runs with: Fusion, with the tooltip delay
+// following the application's hint pause.
+QStyle* CreateProgramStyle();
+
+}  // namespace pelmora::platform

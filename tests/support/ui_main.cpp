@@ -1,0 +1,16 @@
+// Runs the window tests on Qt's offscreen platform.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include "platform/hint_window.h"
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::testing::InitGoogleTest(&argc, argv);
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    QApplication::setStyle(pelmora::platform::CreateProgramStyle());
+    return RUN_ALL_TESTS();
+}

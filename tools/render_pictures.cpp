@@ -1,0 +1,56 @@
+// Writes every picture of the program as a PNG into the folder named on the
+// command line: the icon for the desktop files, the rest for looking at.
+//
+//   render_pictures OUTPUT_DIR
+//
+//   pelmora-<size>.png   window icon at 16, 32, 48, 64, 128 and 256
+//   tool-<i>.png         tool-bar pictures at 25 (menus: tool-<i>-16.png at 16)
+//   flag-<which>.png     language flags at 16
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QString>
+#include <cstdio>
+
+#include "app/pictures.h"
+
+namespace {
+
+bool Save(const QPixmap& pixmap, const QDir& dir, const QString& name) {
+    const QString path = dir.filePath(name);
+    if (pixmap.isNull() || !pixmap.save(path, "PNG")) {
+        std::fprintf(stderr, "render_pictures: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: render_pictures OUTPUT_DIR\n");
+        return 2;
+    }
+    // No display is needed (or wanted) at build time.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(dir.path())) {
+        std::fprintf(stderr, "render_pictures: cannot create %s\n", argv[1]);
+        return 1;
+    }
+
+    bool ok = true;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        ok &= Save(pelmora::AppIcon(size), dir, QStringLiteral("pelmora-%1.png").arg(size));
+    for (int i = 0; i < pelmora::kToolPictureCount; ++i) {
+        ok &= Save(pelmora::ToolPicture(i, 25), dir, QStringLiteral("tool-%1.png").arg(i));
+        ok &= Save(pelmora::ToolPicture(i, 16), dir, QStringLiteral("tool-%1-16.png").arg(i));
+    }
+    for (int which = 0; which < pelmora::kFlagCount; ++which)
+        ok &= Save(pelmora::FlagPicture(which, 16), dir, QStringLiteral("flag-%1.png").arg(which));
+    return ok ? 0 : 1;
+}
