@@ -67,8 +67,7 @@ void TForm1::BuildFrame() {
                               kClientHeight - kToolBarHeight - kStatusBarHeight);
     QFont tabFont = font;
     tabFont.setBold(true);
-    PageControl1->tabBar()->setFont(tabFont);
-    PageControl1->tabBar()->setTabTextColor(0, Qt::red);
+    PageControl1->SetTabFont(tabFont, Qt::red);
     auto sheet = [&](const char* name, int tag, int help) {
         auto* t = Own(new TTabSheet(PageControl1, name));
         t->Tag = tag;
@@ -85,8 +84,6 @@ void TForm1::BuildFrame() {
     TabSheet6 = sheet("TabSheet6", 266, 44);
     TabSheet4 = sheet("TabSheet4", 264, 45);
     TabSheet5 = sheet("TabSheet5", 265, 46);
-    for (int i = 0; i < PageControl1->count(); ++i)
-        PageControl1->tabBar()->setTabTextColor(i, Qt::red);
 
     StatusBar1 = Own(new TStatusBar(Client(), "StatusBar1"));
     StatusBar1->setGeometry(0, kClientHeight - kStatusBarHeight, kClientWidth, kStatusBarHeight);

@@ -173,11 +173,6 @@ void TTabSheet::SetCaption(const QString& caption) {
     pages_->setTabText(pages_->indexOf(this), caption);
 }
 
-TPageControl::TPageControl(QWidget* parent, const QString& name) : QTabWidget(parent) {
-    setObjectName(name);
-    Register();
-}
-
 TMenuItem::TMenuItem(QObject* parent, const QString& name, const QString& caption)
     : QAction(caption, parent) {
     setObjectName(name);

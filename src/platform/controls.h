@@ -14,12 +14,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QTabWidget>
 #include <QToolButton>
 #include <functional>
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/page_control.h"
 
 class QAction;
 class QMenu;
@@ -116,8 +116,6 @@ public:
     void SetCaption(const QString& caption) override { setTitle(caption); }
 };
 
-class TPageControl;
-
 class TTabSheet : public QWidget, public Component {
 public:
     TTabSheet(TPageControl* pages, const QString& name);
@@ -128,13 +126,6 @@ public:
 
 private:
     TPageControl* pages_;
-};
-
-class TPageControl : public QTabWidget, public Component {
-public:
-    TPageControl(QWidget* parent, const QString& name);
-    Kind kind() const override { return Kind::Other; }
-    QObject* object() override { return this; }
 };
 
 class TMenuItem : public QAction, public Component {

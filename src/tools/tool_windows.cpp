@@ -3,6 +3,7 @@
 #include "app/form1.h"
 #include "app/globals.h"
 #include "app/startup_language.h"
+#include "services/strings.h"
 
 namespace pelmora {
 
@@ -10,6 +11,7 @@ TToolWindow::TToolWindow(const QString& name, int tag, int helpContext, int widt
     : TForm(name, width, height) {
     Tag = tag;
     HelpContext = helpContext;
+    SetCaption(QString::fromStdString(LoadLanguageString(tag, kGerman)));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
