@@ -1,25 +1,165 @@
 #include "services/measure.h"
-#include "services/text_format.h"
+
+#include <charconv>
 #include <cmath>
+#include <numbers>
+#include <string>
+
+#include "services/text_format.h"
+
 namespace pelmora {
-namespace { struct Band { long double lo, scale; const char* p; };
-constexpr Band kEng[] = {{1e12L,1e-12L,"T"},{1e9L,1e-9L,"G"},{1e6L,1e-6L,"M"},{1000.0L,0.001L,"k"},{1.0L,1.0L,""},{0.001L,1000.0L,"m"},{1e-6L,1e6L,"\u00b5"},{1e-9L,1e9L,"n"}};
-int EngBand(long double x) { for (int i = 0; i < 8; ++i) if (x >= kEng[i].lo) return i; return 8; } }
-std::string FormatEngineeringValue(long double x) {
-  int b = EngBand(x);
-  switch (b) { case 0: return Str(x/1e12L,3,3); case 1: return Str(x/1e9L,3,3); case 2: return Str(x/1e6L,3,3); case 3: return Str(x/1000.0L,3,3); case 4: return Str(x,3,3); case 5: return Str(x*1000.0L,3,3); case 6: return Str(x*1e6L,3,3); case 7: return Str(x*1e9L,3,3); default: return Str(x*1e12L,3,3);} }
-std::string FormatEngineeringUnit(const std::string& unit, long double x) { if (x == 0) return unit; int b = EngBand(x); return std::string(b == 8 ? "p" : kEng[b].p) + unit; }
-std::string FormatMetricLength(long double x) {
-  if (x >= 1e12L) return Str(x/1e12L,3,3); if (x >= 1e9L) return Str(x/1e9L,3,3); if (x >= 1e6L) return Str(x/1e6L,3,3); if (x >= 1000.0L) return Str(x/1000.0L,3,3);
-  if (x >= 1.0L) return Str(x,3,3); if (x >= 0.01L) return Str(x*100.0L,3,2); if (x >= 1e-6L) return Str(x*1000.0L,3,3); if (x >= 1e-9L) return Str(x*1e9L,3,3); return Str(x*1e12L,3,3); }
-std::string FormatMetricLengthUnit(const std::string& u, long double x) {
-  if (x >= 1e12L) return "T"+u; if (x >= 1e9L) return "G"+u; if (x >= 1e6L) return "M"+u; if (x >= 1000.0L) return "k"+u; if (x >= 1.0L) return u; if (x >= 0.01L) return "c"+u; if (x >= 1e-6L) return "m"+u; if (x >= 1e-9L) return "n"+u; if (x == 0) return u; return "p"+u; }
-std::string FormatImperialLength(long double x) { if (x < 304.8L) return Str(x/25.4L,3,3); if (x < 914.4L) return Str(x/304.8L,3,3); return Str(x/914.4L,3,3); }
-std::string FormatImperialLengthUnit(long double x) { if (x < 304.8L) return " in"; if (x < 914.4L) return " ft"; return " yd"; }
-std::string DiameterToAWG(long double d) {
-  if (d <= 0) return "xxx"; long double g = -9.6954L - 19.8578L * log10l(d / 25.4L); long long n = (long long)g;
-  if (n >= 1) return n + 1 <= 40 ? std::to_string(n+1) : "xxx"; if (n == 0) return "0"; if (n == -1) return "00"; if (n == -2) return "000"; return "0000"; }
-long double MaxWireDiameter(int N, long double D) { if (N < 1) return 0; if (N == 1) return D; long double s = sinl(3.14159265358979323846264338327950288L / N); return D * s / (1 + s); }
-int GaugeNumber(const std::string& n) { if (n == "0000") return -3; if (n == "000") return -2; if (n == "00") return -1; return std::stoi(n); }
-long double GaugeDiameterInch(int n) { return powl(10.0L, -(n + 9.6954L) / 19.8578L); }
+namespace {
+
+// The bands shared by each value/unit pair, chosen on the unscaled value; each
+// band includes its lower limit. The lowest band also takes zero and negative
+// values (and NaN, which fails every comparison).
+enum class Band { Tera, Giga, Mega, Kilo, One, Milli, Micro, Nano, Pico };
+
+Band EngineeringBand(long double x) {
+    if (x >= 1e12L) return Band::Tera;
+    if (x >= 1e9L) return Band::Giga;
+    if (x >= 1e6L) return Band::Mega;
+    if (x >= 1000.0L) return Band::Kilo;
+    if (x >= 1.0L) return Band::One;
+    if (x >= 0.001L) return Band::Milli;
+    if (x >= 1e-6L) return Band::Micro;
+    if (x >= 1e-9L) return Band::Nano;
+    return Band::Pico;
 }
+
+// Metric lengths: the centi band replaces milli and micro is never used.
+enum class LengthBand { Tera, Giga, Mega, Kilo, One, Centi, Milli, Nano, Pico };
+
+LengthBand MetricBand(long double x) {
+    if (x >= 1e12L) return LengthBand::Tera;
+    if (x >= 1e9L) return LengthBand::Giga;
+    if (x >= 1e6L) return LengthBand::Mega;
+    if (x >= 1000.0L) return LengthBand::Kilo;
+    if (x >= 1.0L) return LengthBand::One;
+    if (x >= 0.01L) return LengthBand::Centi;
+    if (x >= 1e-6L) return LengthBand::Milli;
+    if (x >= 1e-9L) return LengthBand::Nano;
+    return LengthBand::Pico;
+}
+
+constexpr long double kInch = 25.4L;
+constexpr long double kFoot = 304.8L;
+constexpr long double kYard = 914.4L;
+
+// GaugeDiameter: d = 10^(-(n + kGaugeOffset) / kGaugeSlope) inch.
+constexpr long double kGaugeOffset = 9.6954L;
+constexpr long double kGaugeSlope = 19.8578L;
+
+}  // namespace
+
+std::string FormatEngineeringValue(long double x) {
+    switch (EngineeringBand(x)) {
+        case Band::Tera: return Str(x / 1e12L, 3, 3);
+        case Band::Giga: return Str(x / 1e9L, 3, 3);
+        case Band::Mega: return Str(x / 1e6L, 3, 3);
+        case Band::Kilo: return Str(x / 1000.0L, 3, 3);
+        case Band::One: return Str(x, 3, 3);
+        case Band::Milli: return Str(x * 1000.0L, 3, 3);
+        case Band::Micro: return Str(x * 1e6L, 3, 3);
+        case Band::Nano: return Str(x * 1e9L, 3, 3);
+        case Band::Pico: break;
+    }
+    return Str(x * 1e12L, 3, 3);
+}
+
+std::string FormatEngineeringUnit(const std::string& unit, long double x) {
+    if (x == 0) return unit;
+    switch (EngineeringBand(x)) {
+        case Band::Tera: return "T" + unit;
+        case Band::Giga: return "G" + unit;
+        case Band::Mega: return "M" + unit;
+        case Band::Kilo: return "k" + unit;
+        case Band::One: return unit;
+        case Band::Milli: return "m" + unit;
+        case Band::Micro: return "\u00b5" + unit;
+        case Band::Nano: return "n" + unit;
+        case Band::Pico: break;
+    }
+    return "p" + unit;
+}
+
+std::string FormatMetricLength(long double x) {
+    switch (MetricBand(x)) {
+        case LengthBand::Tera: return Str(x / 1e12L, 3, 3);
+        case LengthBand::Giga: return Str(x / 1e9L, 3, 3);
+        case LengthBand::Mega: return Str(x / 1e6L, 3, 3);
+        case LengthBand::Kilo: return Str(x / 1000.0L, 3, 3);
+        case LengthBand::One: return Str(x, 3, 3);
+        case LengthBand::Centi: return Str(x * 100.0L, 3, 2);
+        case LengthBand::Milli: return Str(x * 1000.0L, 3, 3);
+        case LengthBand::Nano: return Str(x * 1e9L, 3, 3);
+        case LengthBand::Pico: break;
+    }
+    return Str(x * 1e12L, 3, 3);
+}
+
+std::string FormatMetricLengthUnit(const std::string& unit, long double x) {
+    if (x == 0) return unit;
+    switch (MetricBand(x)) {
+        case LengthBand::Tera: return "T" + unit;
+        case LengthBand::Giga: return "G" + unit;
+        case LengthBand::Mega: return "M" + unit;
+        case LengthBand::Kilo: return "k" + unit;
+        case LengthBand::One: return unit;
+        case LengthBand::Centi: return "c" + unit;
+        case LengthBand::Milli: return "m" + unit;
+        case LengthBand::Nano: return "n" + unit;
+        case LengthBand::Pico: break;
+    }
+    return "p" + unit;
+}
+
+std::string FormatImperialLength(long double x) {
+    if (x >= kYard) return Str(x / kYard, 3, 3);
+    if (x >= kFoot) return Str(x / kFoot, 3, 3);
+    return Str(x / kInch, 3, 3);
+}
+
+std::string FormatImperialLengthUnit(long double x) {
+    if (x >= kYard) return " yd";
+    if (x >= kFoot) return " ft";
+    return " in";
+}
+
+std::string DiameterToAWG(long double d) {
+    if (!(d > 0)) return "xxx";
+    const long double g = -kGaugeOffset - kGaugeSlope * log10l(d / kInch);
+    // Compared as a long double so that no value can leave an integer's range
+    // (an infinite diameter gives g = -inf).
+    const long double n = truncl(g);
+    if (n >= 1) {
+        if (n + 1 <= 40) return std::to_string(static_cast<int>(n) + 1);
+        return "xxx";
+    }
+    if (n == 0) return "0";
+    if (n == -1) return "00";
+    if (n == -2) return "000";
+    return "0000";
+}
+
+long double MaxWireDiameter(int N, long double D) {
+    if (N < 1) return 0.0L;
+    if (N == 1) return D;
+    const long double s = sinl(std::numbers::pi_v<long double> / N);
+    return D * s / (1.0L + s);
+}
+
+int GaugeNumber(const std::string& name) {
+    if (name == "0000") return -3;
+    if (name == "000") return -2;
+    if (name == "00") return -1;
+    int n = 0;
+    std::from_chars(name.data(), name.data() + name.size(), n);
+    return n;
+}
+
+long double GaugeDiameterInch(int n) {
+    return Power(10.0L, -(n + kGaugeOffset) / kGaugeSlope);
+}
+
+}  // namespace pelmora
