@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QScreen>
 
 #include "about/about_box.h"
@@ -17,6 +18,29 @@ namespace pelmora {
 using platform::App;
 
 namespace {
+
+// The tool bar: buttons with an etched divider in the 8 pixels before the
+// first button and after each one.
+class ToolBarPanel : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawLine(0, 0, width(), 0);
+        for (int x = 3; x <= 3 + 5 * 40; x += 40) {
+            p.setPen(palette().color(QPalette::Dark));
+            p.drawLine(x, 5, x, height() - 6);
+            p.setPen(palette().color(QPalette::Light));
+            p.drawLine(x + 1, 5, x + 1, height() - 6);
+        }
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawLine(0, height() - 1, width(), height() - 1);
+    }
+};
+
 constexpr int kClientWidth = 579;
 constexpr int kClientHeight = 533;
 constexpr int kToolBarHeight = 38;
@@ -43,7 +67,7 @@ void TForm1::BuildFrame() {
     font.setPixelSize(13);
     setFont(font);
 
-    ToolBar1 = new QWidget(Client());
+    ToolBar1 = new ToolBarPanel(Client());
     ToolBar1->setObjectName("ToolBar1");
     ToolBar1->setGeometry(0, 0, kClientWidth, kToolBarHeight);
     int x = 8;
