@@ -90,6 +90,7 @@ public:
 private:
     void BuildFrame();
     void BuildIronPowderPage();
+    void SwitchDisplaySystem(bool imperial);
     void SwitchLanguage(int offset, TMenuItem* item, const char* credits, const char* helpFile);
 };
 

@@ -5,26 +5,19 @@
 
 namespace pelmora {
 
-void TForm1::inchfootAWG1Click() {
-    inchfootAWG1->SetChecked(true);
-    mmcm1->SetChecked(false);
-    ImperialUnits = true;
-    for (TLabel* l : {Label10, Label13, Label16}) l->SetCaption(" in");
-    Label22->SetCaption(" in");
-    Label30->SetCaption(" AWG");
-    Label240->setVisible(true);
+void TForm1::SwitchDisplaySystem(bool imperial) {
+    inchfootAWG1->SetChecked(imperial);
+    mmcm1->SetChecked(!imperial);
+    ImperialUnits = imperial;
+    const char* dimension = imperial ? " in" : " mm";
+    for (TLabel* l : {Label10, Label13, Label16}) l->SetCaption(dimension);
+    Label22->SetCaption(imperial ? " in" : " cm");
+    Label30->SetCaption(imperial ? " AWG" : " mm");
+    Label240->setVisible(imperial);
     ComboBox1Change();
 }
 
-void TForm1::mmcm1Click() {
-    inchfootAWG1->SetChecked(false);
-    mmcm1->SetChecked(true);
-    ImperialUnits = false;
-    for (TLabel* l : {Label10, Label13, Label16}) l->SetCaption(" mm");
-    Label22->SetCaption(" cm");
-    Label30->SetCaption(" mm");
-    Label240->setVisible(false);
-    ComboBox1Change();
-}
+void TForm1::inchfootAWG1Click() { SwitchDisplaySystem(true); }
+void TForm1::mmcm1Click() { SwitchDisplaySystem(false); }
 
 }  // namespace pelmora

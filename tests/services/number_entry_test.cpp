@@ -10,19 +10,10 @@
 #include <string>
 
 #include "services/calc_error.h"
+#include "fault.h"
 
 namespace pelmora {
 namespace {
-
-// The message a call raises, or "" when it returns normally.
-std::string FaultOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const CalcError& e) {
-        return e.what();
-    }
-    return "";
-}
 
 std::string NotANumber(const std::string& text) {
     return "'" + text + "' ist kein gültiger Gleitkommawert";

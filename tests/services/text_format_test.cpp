@@ -9,6 +9,7 @@
 #include <string>
 
 #include "services/calc_error.h"
+#include "fault.h"
 
 namespace pelmora {
 namespace {
@@ -16,15 +17,6 @@ namespace {
 const std::string kInvalid = "Ungültige Gleitkommaoperation";
 const std::string kZeroDivide = "Gleitkommadivision durch Null";
 const std::string kOverflow = "Gleitkommaüberlauf";
-
-std::string FaultOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const CalcError& e) {
-        return e.what();
-    }
-    return "";
-}
 
 struct StrCase {
     long double x;
