@@ -10,36 +10,54 @@
 namespace pelmora {
 namespace {
 
-// The bands shared by each value/unit pair, chosen on the unscaled value; each
-// band includes its lower limit. The lowest band also takes zero and negative
-// values (and NaN, which fails every comparison).
-enum class Band { Tera, Giga, Mega, Kilo, One, Milli, Micro, Nano, Pico };
+// The bands of a value/unit pair, chosen on the unscaled value; each band
+// includes its lower limit, the last takes everything below (zero, negative
+// values and NaN). The value is divided by the scale in the upper bands and
+// multiplied by it in the lower ones.
+struct Band {
+    long double lower;
+    long double scale;
+    bool divide;
+    int decimals;
+    const char* prefix;
+};
 
-Band EngineeringBand(long double x) {
-    if (x >= 1e12L) return Band::Tera;
-    if (x >= 1e9L) return Band::Giga;
-    if (x >= 1e6L) return Band::Mega;
-    if (x >= 1000.0L) return Band::Kilo;
-    if (x >= 1.0L) return Band::One;
-    if (x >= 0.001L) return Band::Milli;
-    if (x >= 1e-6L) return Band::Micro;
-    if (x >= 1e-9L) return Band::Nano;
-    return Band::Pico;
+constexpr long double kBelowAll = -HUGE_VALL;
+
+constexpr Band kEngineeringBands[] = {
+    {1e12L, 1e12L, true, 3, "T"},      {1e9L, 1e9L, true, 3, "G"},
+    {1e6L, 1e6L, true, 3, "M"},        {1000.0L, 1000.0L, true, 3, "k"},
+    {1.0L, 1.0L, false, 3, ""},        {0.001L, 1000.0L, false, 3, "m"},
+    {1e-6L, 1e6L, false, 3, "\u00b5"}, {1e-9L, 1e9L, false, 3, "n"},
+    {kBelowAll, 1e12L, false, 3, "p"},
+};
+
+// Metric lengths: centimetres with two decimals, never micrometres.
+constexpr Band kLengthBands[] = {
+    {1e12L, 1e12L, true, 3, "T"},      {1e9L, 1e9L, true, 3, "G"},
+    {1e6L, 1e6L, true, 3, "M"},        {1000.0L, 1000.0L, true, 3, "k"},
+    {1.0L, 1.0L, false, 3, ""},        {0.01L, 100.0L, false, 2, "c"},
+    {1e-6L, 1000.0L, false, 3, "m"},   {1e-9L, 1e9L, false, 3, "n"},
+    {kBelowAll, 1e12L, false, 3, "p"},
+};
+
+template <std::size_t N>
+const Band& BandOf(const Band (&bands)[N], long double x) {
+    for (const Band& b : bands)
+        if (x >= b.lower) return b;
+    return bands[N - 1];
 }
 
-// Metric lengths: the centi band replaces milli and micro is never used.
-enum class LengthBand { Tera, Giga, Mega, Kilo, One, Centi, Milli, Nano, Pico };
+template <std::size_t N>
+std::string ScaledValue(const Band (&bands)[N], long double x) {
+    const Band& b = BandOf(bands, x);
+    return Str(b.divide ? x / b.scale : x * b.scale, 3, b.decimals);
+}
 
-LengthBand MetricBand(long double x) {
-    if (x >= 1e12L) return LengthBand::Tera;
-    if (x >= 1e9L) return LengthBand::Giga;
-    if (x >= 1e6L) return LengthBand::Mega;
-    if (x >= 1000.0L) return LengthBand::Kilo;
-    if (x >= 1.0L) return LengthBand::One;
-    if (x >= 0.01L) return LengthBand::Centi;
-    if (x >= 1e-6L) return LengthBand::Milli;
-    if (x >= 1e-9L) return LengthBand::Nano;
-    return LengthBand::Pico;
+// Zero takes the bare unit.
+template <std::size_t N>
+std::string PrefixedUnit(const Band (&bands)[N], const std::string& unit, long double x) {
+    return x == 0 ? unit : BandOf(bands, x).prefix + unit;
 }
 
 constexpr long double kInch = 25.4L;
@@ -52,66 +70,16 @@ constexpr long double kGaugeSlope = 19.8578L;
 
 }  // namespace
 
-std::string FormatEngineeringValue(long double x) {
-    switch (EngineeringBand(x)) {
-        case Band::Tera: return Str(x / 1e12L, 3, 3);
-        case Band::Giga: return Str(x / 1e9L, 3, 3);
-        case Band::Mega: return Str(x / 1e6L, 3, 3);
-        case Band::Kilo: return Str(x / 1000.0L, 3, 3);
-        case Band::One: return Str(x, 3, 3);
-        case Band::Milli: return Str(x * 1000.0L, 3, 3);
-        case Band::Micro: return Str(x * 1e6L, 3, 3);
-        case Band::Nano: return Str(x * 1e9L, 3, 3);
-        case Band::Pico: break;
-    }
-    return Str(x * 1e12L, 3, 3);
-}
+std::string FormatEngineeringValue(long double x) { return ScaledValue(kEngineeringBands, x); }
 
 std::string FormatEngineeringUnit(const std::string& unit, long double x) {
-    if (x == 0) return unit;
-    switch (EngineeringBand(x)) {
-        case Band::Tera: return "T" + unit;
-        case Band::Giga: return "G" + unit;
-        case Band::Mega: return "M" + unit;
-        case Band::Kilo: return "k" + unit;
-        case Band::One: return unit;
-        case Band::Milli: return "m" + unit;
-        case Band::Micro: return "\u00b5" + unit;
-        case Band::Nano: return "n" + unit;
-        case Band::Pico: break;
-    }
-    return "p" + unit;
+    return PrefixedUnit(kEngineeringBands, unit, x);
 }
 
-std::string FormatMetricLength(long double x) {
-    switch (MetricBand(x)) {
-        case LengthBand::Tera: return Str(x / 1e12L, 3, 3);
-        case LengthBand::Giga: return Str(x / 1e9L, 3, 3);
-        case LengthBand::Mega: return Str(x / 1e6L, 3, 3);
-        case LengthBand::Kilo: return Str(x / 1000.0L, 3, 3);
-        case LengthBand::One: return Str(x, 3, 3);
-        case LengthBand::Centi: return Str(x * 100.0L, 3, 2);
-        case LengthBand::Milli: return Str(x * 1000.0L, 3, 3);
-        case LengthBand::Nano: return Str(x * 1e9L, 3, 3);
-        case LengthBand::Pico: break;
-    }
-    return Str(x * 1e12L, 3, 3);
-}
+std::string FormatMetricLength(long double x) { return ScaledValue(kLengthBands, x); }
 
 std::string FormatMetricLengthUnit(const std::string& unit, long double x) {
-    if (x == 0) return unit;
-    switch (MetricBand(x)) {
-        case LengthBand::Tera: return "T" + unit;
-        case LengthBand::Giga: return "G" + unit;
-        case LengthBand::Mega: return "M" + unit;
-        case LengthBand::Kilo: return "k" + unit;
-        case LengthBand::One: return unit;
-        case LengthBand::Centi: return "c" + unit;
-        case LengthBand::Milli: return "m" + unit;
-        case LengthBand::Nano: return "n" + unit;
-        case LengthBand::Pico: break;
-    }
-    return "p" + unit;
+    return PrefixedUnit(kLengthBands, unit, x);
 }
 
 std::string FormatImperialLength(long double x) {
@@ -158,8 +126,6 @@ int GaugeNumber(const std::string& name) {
     return n;
 }
 
-long double GaugeDiameterInch(int n) {
-    return Power(10.0L, -(n + kGaugeOffset) / kGaugeSlope);
-}
+long double GaugeDiameterInch(int n) { return Power(10.0L, -(n + kGaugeOffset) / kGaugeSlope); }
 
 }  // namespace pelmora
