@@ -91,7 +91,7 @@ private:
     void BuildFrame();
     void BuildIronPowderPage();
     void SwitchDisplaySystem(bool imperial);
-    void SwitchLanguage(int offset, TMenuItem* item, const char* credits, const char* helpFile);
+    void SwitchLanguage(int offset, TMenuItem* item, const char* helpFile);
 };
 
 }  // namespace pelmora

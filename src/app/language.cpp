@@ -12,22 +12,20 @@
 
 namespace pelmora {
 
-void TForm1::SwitchLanguage(int offset, TMenuItem* item, const char* credits,
-                            const char* helpFile) {
+void TForm1::SwitchLanguage(int offset, TMenuItem* item, const char* helpFile) {
     platform::RelabelAllForms(offset);
     Deutsch1->SetChecked(item == Deutsch1);
     English1->SetChecked(item == English1);
     Francais1->SetChecked(item == Francais1);
     LanguageOffset = offset;
     ComboBox1Change();
-    (void)credits;
     platform::App().HelpFile =
         QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(helpFile));
 }
 
-void TForm1::English1Click() { SwitchLanguage(kEnglish, English1, "EN", "pelmora12_e.hlp"); }
-void TForm1::Deutsch1Click() { SwitchLanguage(kGerman, Deutsch1, "DE", "pelmora12_d.hlp"); }
-void TForm1::Francais1Click() { SwitchLanguage(kFrench, Francais1, "FR", "pelmora12_f.hlp"); }
+void TForm1::English1Click() { SwitchLanguage(kEnglish, English1, "pelmora12_e.hlp"); }
+void TForm1::Deutsch1Click() { SwitchLanguage(kGerman, Deutsch1, "pelmora12_d.hlp"); }
+void TForm1::Francais1Click() { SwitchLanguage(kFrench, Francais1, "pelmora12_f.hlp"); }
 
 void ReapplyStartupLanguage() {
     Form1->English1->Click();

@@ -33,7 +33,7 @@ namespace {
 
 // Passes a typed character through a key handler; a replaced character is
 // delivered as a new key event with the new text.
-bool FilterKey(QKeyEvent* event, const KeyHandler& handler, QWidget* target,
+bool FilterKey(QKeyEvent* event, const KeyHandler& handler,
                const std::function<void(QKeyEvent*)>& deliver) {
     if (!handler || event->text().size() != 1) return false;
     char32_t key = event->text().at(0).unicode();
@@ -43,7 +43,6 @@ bool FilterKey(QKeyEvent* event, const KeyHandler& handler, QWidget* target,
     QKeyEvent replaced(event->type(), event->key(), event->modifiers(),
                        QString(QChar(static_cast<char16_t>(key))), event->isAutoRepeat(),
                        event->count());
-    (void)target;
     deliver(&replaced);
     return true;
 }
@@ -59,11 +58,6 @@ TLabel::TLabel(QWidget* parent, const QString& name) : QLabel(parent) {
 void TLabel::SetCaption(const QString& caption) {
     setText(caption);
     if (AutoSize) adjustSize();
-}
-
-void TLabel::SetAutoSize(bool on) {
-    AutoSize = on;
-    if (on) adjustSize();
 }
 
 QColor TLabel::Color() const { return palette().color(QPalette::Window); }
@@ -95,7 +89,7 @@ void TEdit::Clear() {
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
-    if (FilterKey(event, OnKeyPress, this, [this](QKeyEvent* e) { QLineEdit::keyPressEvent(e); }))
+    if (FilterKey(event, OnKeyPress, [this](QKeyEvent* e) { QLineEdit::keyPressEvent(e); }))
         return;
     QLineEdit::keyPressEvent(event);
 }
@@ -142,13 +136,11 @@ void TComboBox::SetStyle(Style style) {
 
 void TComboBox::SetColor(QColor c) { SetBackground(this, c); }
 
-void TComboBox::keyPressEvent(QKeyEvent* event) { QComboBox::keyPressEvent(event); }
-
 bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched == lineEdit()) {
         auto* key = static_cast<QKeyEvent*>(event);
         QLineEdit* edit = lineEdit();
-        if (FilterKey(key, OnKeyPress, edit, [edit](QKeyEvent* e) {
+        if (FilterKey(key, OnKeyPress, [edit](QKeyEvent* e) {
                 QCoreApplication::sendEvent(edit, e);
             }))
             return true;

@@ -45,7 +45,6 @@ public:
 
     // An auto-sized label takes the size of its caption at once.
     bool AutoSize = true;
-    void SetAutoSize(bool on);
 
     int Left() const { return x(); }
     void SetLeft(int left) { move(left, y()); }
@@ -100,7 +99,6 @@ public:
     void SetColor(QColor c);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

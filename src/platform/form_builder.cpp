@@ -13,7 +13,6 @@ void ApplyLook(QWidget* w, unsigned look) {
     QFont f = w->font();
     if (look & kSmall) f.setPixelSize(std::max(8, f.pixelSize() - 2));
     if (look & kLarge) f.setPixelSize(f.pixelSize() + 3);
-    if (look & kPlain) f.setBold(false);
     if (look & (kNotice | kBlueBold | kGreenInput)) f.setBold(true);
     w->setFont(f);
     if (look & kLime) SetBackground(w, kLimeColour);

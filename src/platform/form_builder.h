@@ -28,7 +28,6 @@ enum Look : unsigned {
     kSmall = 1u << 10,
     kLarge = 1u << 11,
     kBlue = 1u << 12,
-    kPlain = 1u << 13,     // not bold
 };
 
 struct ControlDef {

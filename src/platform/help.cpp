@@ -97,8 +97,6 @@ HelpState CurrentHelp() {
     return s;
 }
 
-QWidget* HelpViewer() { return TheViewer(); }
-
 int HelpContextAt(QWidget* w) {
     for (; w; w = w->parentWidget())
         if (Component* c = Component::Of(w); c && c->HelpContext != 0) return c->HelpContext;

@@ -25,7 +25,6 @@ struct HelpState {
     bool missing = false;
 };
 HelpState CurrentHelp();
-QWidget* HelpViewer();
 
 // The help context of F1 with the focus on w: the first non-zero context of w
 // and the controls around it, or 0.

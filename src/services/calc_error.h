@@ -31,7 +31,6 @@ long double Sqrt(long double x);                // x < 0: invalid
 long double Ln(long double x);                  // x < 0: invalid, x == 0: zero divide
 long double Log10(long double x);
 long double Exp(long double x);
-long double Sin(long double x);
 // Truncation toward zero into a 64-bit integer; beyond its range: invalid.
 long long Trunc(long double x);
 // The same into a 32-bit integer (turn counts); beyond its range: invalid.

@@ -16,34 +16,32 @@ TToolWindow::TToolWindow(const QString& name, int tag, int helpContext, int widt
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
-void TToolWindow::ApplyStartupLanguage() { ReapplyStartupLanguage(); }
-
 TForm2::TForm2() : TToolWindow("Form2", 352, 51, 364, 201) {
     Form2 = this;
     FormCreate();
 }
 
-void TForm2::FormCreate() { ApplyStartupLanguage(); }
+void TForm2::FormCreate() { ReapplyStartupLanguage(); }
 
 TForm3::TForm3() : TToolWindow("Form3", 353, 50, 364, 201) {
     Form3 = this;
     FormCreate();
 }
 
-void TForm3::FormCreate() { ApplyStartupLanguage(); }
+void TForm3::FormCreate() { ReapplyStartupLanguage(); }
 
 TForm4::TForm4() : TToolWindow("Form4", 354, 52, 364, 87) {
     Form4 = this;
     FormCreate();
 }
 
-void TForm4::FormCreate() { ApplyStartupLanguage(); }
+void TForm4::FormCreate() { ReapplyStartupLanguage(); }
 
 TForm5::TForm5() : TToolWindow("Form5", 355, 53, 364, 201) {
     Form5 = this;
     FormCreate();
 }
 
-void TForm5::FormCreate() { ApplyStartupLanguage(); }
+void TForm5::FormCreate() { ReapplyStartupLanguage(); }
 
 }  // namespace pelmora

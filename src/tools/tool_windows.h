@@ -12,9 +12,6 @@ namespace pelmora {
 class TToolWindow : public platform::TForm {
 public:
     TToolWindow(const QString& name, int tag, int helpContext, int width, int height);
-
-protected:
-    void ApplyStartupLanguage();
 };
 
 class TForm2 : public TToolWindow {  // resonant circuit

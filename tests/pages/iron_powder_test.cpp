@@ -169,10 +169,16 @@ TEST_F(IronPowderPage, flux_loss_and_temperature_rise_for_a_voltage) {
         Retype(F().Edit22, c.volts);
         TakeErrors();  // a lone "-" while typing a negative voltage
         EXPECT_EQ(TextOf("Label222"), c.max) << at;
-        if (c.flux) EXPECT_EQ(TextOf("Label223"), c.flux) << at;
+        if (c.flux) {
+            EXPECT_EQ(TextOf("Label223"), c.flux) << at;
+        }
         EXPECT_EQ(F().Label223->FontColor(), c.fluxColour) << at;
-        if (c.loss) EXPECT_EQ(TextOf("Label248"), c.loss) << at;
-        if (c.power) EXPECT_EQ(TextOf("Label256"), c.power) << at;
+        if (c.loss) {
+            EXPECT_EQ(TextOf("Label248"), c.loss) << at;
+        }
+        if (c.power) {
+            EXPECT_EQ(TextOf("Label256"), c.power) << at;
+        }
         if (c.rise) {
             EXPECT_EQ(TextOf("Label249"), c.rise) << at;
             EXPECT_EQ(F().Label249->FontColor(), c.riseColour) << at;
