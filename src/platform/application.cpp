@@ -49,40 +49,39 @@ void Application::SetCurrentHint(const QString& longHint) {
 
 namespace {
 
-// The long hint of a widget, or of its nearest enclosing control with a hint.
-QString LongHintAt(QWidget* w) {
-    for (; w; w = w->parentWidget()) {
-        if (Component* c = Component::Of(w); c && !c->Hint().isEmpty())
-            return Component::LongHint(c->Hint());
-    }
-    return {};
+// The control whose hint stands for a widget: the widget or its nearest
+// enclosing control that has a hint.
+const Component* HintOwner(QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (const Component* c = Component::Of(w); c && !c->Hint().isEmpty()) return c;
+    return nullptr;
 }
 
-// The tooltip text of a widget: the short hint of the nearest control that
-// shows hints, if it has one.
+QString LongHintAt(QWidget* w) {
+    const Component* c = HintOwner(w);
+    return c ? Component::LongHint(c->Hint()) : QString();
+}
+
+// The tooltip text: the short hint, if that control shows hints.
 QString ShortHintAt(QWidget* w) {
-    for (; w; w = w->parentWidget()) {
-        if (Component* c = Component::Of(w); c && !c->Hint().isEmpty())
-            return c->ShowHint() ? Component::ShortHint(c->Hint()) : QString();
-    }
-    return {};
+    const Component* c = HintOwner(w);
+    return c && c->ShowHint() ? Component::ShortHint(c->Hint()) : QString();
 }
 
 }  // namespace
 
+void Application::ShowItemHint(QAction* item) {
+    const Component* c = Component::Of(item);
+    SetCurrentHint(c ? Component::LongHint(c->Hint()) : QString());
+}
+
 void Application::TrackMenuHints(QMenu* menu) {
-    QObject::connect(menu, &QMenu::hovered, this, [this](QAction* a) {
-        Component* c = Component::Of(a);
-        SetCurrentHint(c ? Component::LongHint(c->Hint()) : QString());
-    });
+    QObject::connect(menu, &QMenu::hovered, this, [this](QAction* a) { ShowItemHint(a); });
     QObject::connect(menu, &QMenu::aboutToHide, this, [this] { SetCurrentHint(QString()); });
 }
 
 void Application::TrackMenuHints(QMenuBar* bar) {
-    QObject::connect(bar, &QMenuBar::hovered, this, [this](QAction* a) {
-        Component* c = Component::Of(a);
-        SetCurrentHint(c ? Component::LongHint(c->Hint()) : QString());
-    });
+    QObject::connect(bar, &QMenuBar::hovered, this, [this](QAction* a) { ShowItemHint(a); });
 }
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {

@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+class QAction;
 class QMenu;
 class QMenuBar;
 #include <QString>
@@ -59,6 +60,7 @@ public:
 
 private:
     Application() = default;
+    void ShowItemHint(QAction* item);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::vector<TForm*> forms_;
