@@ -224,7 +224,7 @@ void TForm1::Help1Click() {
         {"&Hilfe", "pelmora12_d.hlp"}, {"&Help", "pelmora12_e.hlp"}, {"&Aide", "pelmora12_f.hlp"}};
     for (auto [caption, file] : files) {
         if (Help1->Caption() == QLatin1String(caption)) {
-            App().HelpFile = QDir(QCoreApplication::applicationDirPath()).filePath(file);
+            App().HelpFile = HelpFilePath(file);
             platform::HelpCommand(platform::kHelpContents, 0);
         }
     }

@@ -90,6 +90,8 @@ public:
 private:
     void BuildFrame();
     void BuildIronPowderPage();
+    // A help file in the folder of the program's executable.
+    static QString HelpFilePath(const char* file);
     void SwitchDisplaySystem(bool imperial);
     void SwitchLanguage(int offset, TMenuItem* item, const char* helpFile);
 };

@@ -19,8 +19,11 @@ void TForm1::SwitchLanguage(int offset, TMenuItem* item, const char* helpFile) {
     Francais1->SetChecked(item == Francais1);
     LanguageOffset = offset;
     ComboBox1Change();
-    platform::App().HelpFile =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(helpFile));
+    platform::App().HelpFile = HelpFilePath(helpFile);
+}
+
+QString TForm1::HelpFilePath(const char* file) {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(file));
 }
 
 void TForm1::English1Click() { SwitchLanguage(kEnglish, English1, "pelmora12_e.hlp"); }
