@@ -12,8 +12,6 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-QString LocaleSep() { return platform::NumberDecimalSeparator(); }
-
 long double Read(const TEdit* input, bool loneMinus) {
     return ReadNumber(input->Text().toStdString(), platform::NumberDecimalSeparator().toStdString(),
                       loneMinus);

@@ -48,7 +48,4 @@ void FluxColour(TLabel* flux, int fluxUnit, long double Bs, int maxUnit, long do
 long double TemperatureRise(long double PW, long double As);
 void ShowTemperatureRise(TLabel* label, long double dT);
 
-// The locale's decimal separator as number texts use it.
-QString LocaleSep();
-
 }  // namespace pelmora::pages

@@ -9,6 +9,7 @@
 #include "catalog/unit_factors.h"
 #include "pages/core_page.h"
 #include "platform/form_builder.h"
+#include "platform/locale.h"
 #include "services/calc_error.h"
 #include "services/measure.h"
 #include "services/number_entry.h"
@@ -209,8 +210,7 @@ void TForm1::ComboBox1Change() {
     Label223->SetCaption(fluxText);
 
     // Core loss, dissipated power, temperature rise
-    const QString& sep = pages::LocaleSep();
-    const std::string sepText = sep.toStdString();
+    const std::string sepText = platform::NumberDecimalSeparator().toStdString();
     auto G = [&sepText](long double x) { return Q(FloatToStr(x, sepText)); };
     const long double a = mix ? cat::IronPowderLossA[m] : 0.0L;
     const long double b = mix ? cat::IronPowderLossB[m] : 0.0L;

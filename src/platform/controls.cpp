@@ -77,10 +77,6 @@ void TEdit::Changed() {
     if (OnChange) App().Guarded(OnChange);
 }
 
-void TEdit::SetText(const QString& t) {
-    if (t != text()) setText(t);
-}
-
 void TEdit::Clear() {
     if (text().isEmpty())
         Changed();

@@ -65,9 +65,7 @@ public:
     KeyHandler OnKeyPress;
 
     QString Text() const { return text(); }
-    // Fires the change event only when the text changes.
-    void SetText(const QString& text);
-    // Always fires the change event.
+    // Always fires the change event (setText fires it only on a change).
     void Clear();
     void SetColor(QColor c) { SetBackground(this, c); }
 

@@ -33,7 +33,7 @@ void ApplyLook(QWidget* w, unsigned look) {
 
 void FormBuilder::Build(std::span<const ControlDef> rows) {
     for (const ControlDef& d : rows) {
-        QWidget* parent = d.parent ? parents_.value(QLatin1String(d.parent)) : form_->Client();
+        QWidget* parent = d.parent ? byName_.value(QLatin1String(d.parent)) : form_->Client();
         Q_ASSERT(parent || d.ctl == Ctl::Tab);
         const QString name = QLatin1String(d.name);
         const QString text = QString::fromUtf8(d.text ? d.text : "");
@@ -87,7 +87,6 @@ void FormBuilder::Build(std::span<const ControlDef> rows) {
         if (d.look & kShowHint) c->SetShowHint(true);
         form_->Own(c);
         byName_.insert(name, w);
-        parents_.insert(name, w);
     }
 }
 

@@ -45,7 +45,7 @@ public:
     explicit FormBuilder(TForm* form) : form_(form) {}
 
     void Build(std::span<const ControlDef> rows);
-    void AddParent(const QString& name, QWidget* widget) { parents_.insert(name, widget); }
+    void AddParent(const QString& name, QWidget* widget) { byName_.insert(name, widget); }
 
     template <typename T>
     T* Get(const char* name) const {
@@ -54,7 +54,6 @@ public:
 
 private:
     TForm* form_;
-    QHash<QString, QWidget*> parents_;
     QHash<QString, QWidget*> byName_;
 };
 

@@ -78,11 +78,8 @@ void TShadowedHintWindow::paintEvent(QPaintEvent*) {
     else
         p.fillRect(rect(), palette().color(QPalette::Window));
     // A soft shadow right and below, darkest next to the body.
-    for (int i = kShadow; i >= 1; --i) {
-        const int alpha = 90 - 20 * (i - 1);
-        p.fillRect(body.translated(i, i).adjusted(0, 0, 0, 0).intersected(rect()),
-                   QColor(0, 0, 0, std::max(alpha, 10) / 2));
-    }
+    for (int i = kShadow; i >= 1; --i)
+        p.fillRect(body.translated(i, i), QColor(0, 0, 0, 55 - 10 * i));
     p.fillRect(body, QColor(0xFF, 0xFF, 0xE1));
     p.setPen(QColor(0, 0, 0));
     p.drawRect(body.adjusted(0, 0, -1, -1));
