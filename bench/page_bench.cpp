@@ -6,12 +6,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include "platform/hint_window.h"
 #include <cstdlib>
 
 #include "app/form1.h"
 #include "app/globals.h"
 #include "app/program.h"
+#include "platform/hint_window.h"
 
 namespace {
 

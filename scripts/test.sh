@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once in a normal build, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Sets up, checks the format, builds and runs every test: once in a normal
+# build, once under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
+
+# Sources follow .clang-format; a difference fails the run.
+git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h' |
+  xargs -0 clang-format --dry-run --Werror
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"

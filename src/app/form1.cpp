@@ -11,7 +11,10 @@
 #include "platform/application.h"
 #include "platform/help.h"
 #include "platform/locale.h"
-#include "tools/tool_windows.h"
+#include "tools/form2.h"
+#include "tools/form3.h"
+#include "tools/form4.h"
+#include "tools/form5.h"
 
 namespace pelmora {
 

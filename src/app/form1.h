@@ -4,32 +4,8 @@
 
 #include <QMenuBar>
 
+#include "pages/iron_powder.h"
 #include "platform/controls.h"
-
-// The controls of each page, as (class, name) pairs.
-#define PELMORA_IRON_POWDER_CONTROLS(X)                                                          \
-    X(TComboBox, ComboBox2) X(TComboBox, ComboBox1) X(TComboBox, ComboBox9)                      \
-    X(TComboBox, ComboBox10) X(TComboBox, ComboBox22) X(TComboBox, ComboBox23)                   \
-    X(TEdit, Edit1) X(TEdit, Edit2) X(TEdit, Edit3) X(TEdit, Edit22)                             \
-    X(TGroupBox, GroupBox1) X(TGroupBox, GroupBox9)                                              \
-    X(TLabel, Label1) X(TLabel, Label2) X(TLabel, Label3) X(TLabel, Label4) X(TLabel, Label5)    \
-    X(TLabel, Label6) X(TLabel, Label7) X(TLabel, Label8) X(TLabel, Label9) X(TLabel, Label10)   \
-    X(TLabel, Label11) X(TLabel, Label12) X(TLabel, Label13) X(TLabel, Label14)                  \
-    X(TLabel, Label15) X(TLabel, Label16) X(TLabel, Label17) X(TLabel, Label18)                  \
-    X(TLabel, Label19) X(TLabel, Label20) X(TLabel, Label21) X(TLabel, Label22)                  \
-    X(TLabel, Label23) X(TLabel, Label24) X(TLabel, Label25) X(TLabel, Label26)                  \
-    X(TLabel, Label27) X(TLabel, Label28) X(TLabel, Label29) X(TLabel, Label30)                  \
-    X(TLabel, Label32) X(TLabel, Label33) X(TLabel, Label34) X(TLabel, Label35)                  \
-    X(TLabel, Label36) X(TLabel, Label37) X(TLabel, Label38) X(TLabel, Label39)                  \
-    X(TLabel, Label40) X(TLabel, Label41) X(TLabel, Label42) X(TLabel, Label75)                  \
-    X(TLabel, Label165) X(TLabel, Label224) X(TLabel, Label225) X(TLabel, Label240)              \
-    X(TLabel, Label221) X(TLabel, Label222) X(TLabel, Label223) X(TLabel, Label247)              \
-    X(TLabel, Label248) X(TLabel, Label249) X(TLabel, Label250) X(TLabel, Label251)              \
-    X(TLabel, Label252) X(TLabel, Label253) X(TLabel, Label254) X(TLabel, Label255)              \
-    X(TLabel, Label256) X(TLabel, Label257)
-
-#define PELMORA_DECLARE(type, name) type* name = nullptr;
-#define PELMORA_BIND(type, name) name = builder.Get<type>(#name);
 
 namespace pelmora {
 
@@ -43,7 +19,7 @@ using platform::TStatusBar;
 using platform::TTabSheet;
 using platform::TToolButton;
 
-class TForm1 : public platform::TForm {
+class TForm1 : public platform::TForm, public pages::IronPowderControls {
 public:
     TForm1();
 
@@ -57,9 +33,6 @@ public:
     TMenuItem *Info1, *Tools1, *Permeabilitt1, *Schwingkreis1, *RCu1, *Umrechnungminch1;
     TMenuItem *Sprache1, *English1, *Deutsch1, *Francais1;
     TMenuItem *Units1, *inchfootAWG1, *mmcm1, *Help1;
-
-    // Iron-powder page
-    PELMORA_IRON_POWDER_CONTROLS(PELMORA_DECLARE)
 
     // Start-up and end
     void FormCreate();

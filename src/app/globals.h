@@ -26,10 +26,10 @@ inline QString DecimalSep;       // the locale's decimal separator, read last at
 inline QString StartupLanguage;  // "07" German, "0C" French, anything else English
 inline bool USLocale = false;    // the user's default language is 1033
 inline bool ImperialUnits = false;
-inline QStringList AWGList;      // the 44 gauge names, "0000" to "40"
+inline QStringList AWGList;  // the 44 gauge names, "0000" to "40"
 inline QStringList ImperialLengthUnits;
 inline QStringList MetricLengthUnits;
-inline int LanguageOffset = 0;   // 0 German, 1000 English, 3000 French
+inline int LanguageOffset = 0;  // 0 German, 1000 English, 3000 French
 
 void ResetShared();
 

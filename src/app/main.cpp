@@ -1,9 +1,9 @@
 #include <QApplication>
-#include "platform/hint_window.h"
 
 #include "app/form1.h"
 #include "app/globals.h"
 #include "app/program.h"
+#include "platform/hint_window.h"
 
 int main(int, char** argv) {
     // The program reads no command line: Qt sees the program name only.

@@ -469,56 +469,36 @@ void PaintFlag(QPainter& p, int which, int px) {
 
 }  // namespace
 
-QPixmap AppIcon(int size, qreal scale) {
+namespace {
+
+// A picture painted for its own pixel grid by paint(painter, pixels).
+template <typename Paint>
+QPixmap Render(int size, qreal scale, Paint paint) {
     const int px = PixelSize(size, scale);
     if (px == 0) return QPixmap();
     QImage image = Canvas(px);
     {
         QPainter p(&image);
         Smooth(p);
-        PaintAppIcon(p, px);
+        paint(p, px);
     }
     return Finish(image, scale);
 }
 
+}  // namespace
+
+QPixmap AppIcon(int size, qreal scale) { return Render(size, scale, PaintAppIcon); }
+
 QPixmap ToolPicture(int index, int size, qreal scale) {
-    const int px = PixelSize(size, scale);
-    if (px == 0 || index < 0 || index >= kToolPictureCount) return QPixmap();
-    QImage image = Canvas(px);
-    {
-        QPainter p(&image);
-        Smooth(p);
-        switch (index) {
-            case 0:
-                PaintCoreConstants(p, px);
-                break;
-            case 1:
-                PaintResonator(p, px);
-                break;
-            case 2:
-                PaintCopperResistance(p, px);
-                break;
-            case 3:
-                PaintLengthUnits(p, px);
-                break;
-            case 4:
-                PaintHelp(p, px);
-                break;
-        }
-    }
-    return Finish(image, scale);
+    static void (*const kPainters[kToolPictureCount])(QPainter&, int) = {
+        PaintCoreConstants, PaintResonator, PaintCopperResistance, PaintLengthUnits, PaintHelp};
+    if (index < 0 || index >= kToolPictureCount) return QPixmap();
+    return Render(size, scale, kPainters[index]);
 }
 
 QPixmap FlagPicture(int which, int size, qreal scale) {
-    const int px = PixelSize(size, scale);
-    if (px == 0 || which < 0 || which >= kFlagCount) return QPixmap();
-    QImage image = Canvas(px);
-    {
-        QPainter p(&image);
-        Smooth(p);
-        PaintFlag(p, which, px);
-    }
-    return Finish(image, scale);
+    if (which < 0 || which >= kFlagCount) return QPixmap();
+    return Render(size, scale, [which](QPainter& p, int px) { PaintFlag(p, which, px); });
 }
 
 QIcon AppIconSet() {

@@ -5,7 +5,10 @@
 #include "app/globals.h"
 #include "platform/application.h"
 #include "platform/locale.h"
-#include "tools/tool_windows.h"
+#include "tools/form2.h"
+#include "tools/form3.h"
+#include "tools/form4.h"
+#include "tools/form5.h"
 
 namespace pelmora {
 

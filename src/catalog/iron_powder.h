@@ -8,6 +8,7 @@ namespace pelmora::catalog {
 inline constexpr int kIronPowderSizes = 24;
 inline constexpr int kIronPowderMixes = 13;
 
+// clang-format off
 inline constexpr const char* IronPowderSizeNames[kIronPowderSizes] = {
     "T12",  "T16",   "T20",  "T25",   "T30",  "T37",   "T44",  "T50",
     "T68",  "T80",   "T94",  "T106",  "T130", "T157",  "T184", "T200",
@@ -117,5 +118,7 @@ inline constexpr long double IronPowderLossD[kIronPowderMixes] = {
     0, 0.000000000000025L, 0.000000000000008L, 0.000000000000025L, 0.000000000000003L,
     0.000000000000003L, 0.000000000000003L, 0.000000000000003L, 0.000000000000025L,
     0.000000000000003L, 0.000000000000031L, 0.00000000000019L, 0.000000000000031L};
+
+// clang-format on
 
 }  // namespace pelmora::catalog

@@ -1,88 +1,116 @@
 #include "pages/core_page.h"
 
-#include "platform/locale.h"
-#include "services/calc_error.h"
+#include "app/globals.h"
 #include "services/measure.h"
-#include "services/number_entry.h"
 #include "services/text_format.h"
 
 namespace pelmora::pages {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+void ShowMillimetres(const DimensionLabels& labels, const RingDimensions& mm) {
+    labels.od->SetCaption(ToQ(Str(mm.od, 4, 2)));
+    labels.id->SetCaption(ToQ(Str(mm.id, 4, 2)));
+    labels.h->SetCaption(ToQ(Str(mm.h, 4, 2)));
+}
+
+// A flux value in the unit at position unit of its list: gauss, or
+// millitesla with one decimal.
+std::pair<long double, QString> InUnit(long double gauss, int unit) {
+    if (unit == 1) {
+        const long double mT = gauss / 10.0L;
+        return {mT, ToQ(Str(mT, 3, 1))};
+    }
+    return {gauss, ToQ(Str(gauss, 3, 0))};
+}
+
 }  // namespace
 
-long double Read(const TEdit* input, bool loneMinus) {
-    return ReadNumber(input->Text().toStdString(), platform::NumberDecimalSeparator().toStdString(),
-                      loneMinus);
+void ShowDimensions(const DimensionLabels& labels, const RingDimensions& mm,
+                    const InchTexts& inches) {
+    ShowMillimetres(labels, mm);
+    if (!ImperialUnits) return;
+    labels.od->SetCaption(QString::fromUtf8(inches.od));
+    labels.id->SetCaption(QString::fromUtf8(inches.id));
+    labels.h->SetCaption(QString::fromUtf8(inches.h));
 }
 
-void ReactanceDisplay(TLabel* V, TLabel* P, TLabel* O, long double x) {
-    P->SetCaption(Q(FormatEngineeringUnit("", x)));
-    if (P->Caption().isEmpty()) {
-        P->setVisible(false);
-        O->SetLeft(V->Left() + V->Width() + 2);
-    } else {
-        P->SetLeft(V->Left() + V->Width() + 2);
-        O->SetLeft(P->Left() + P->Width() + 2);
-        P->setVisible(true);
+void ShowDimensions(const DimensionLabels& labels, const RingDimensions& mm) {
+    ShowMillimetres(labels, mm);
+    if (!ImperialUnits) return;
+    labels.od->SetCaption(ToQ(FormatImperialLength(mm.od)));
+    labels.id->SetCaption(ToQ(FormatImperialLength(mm.id)));
+    labels.h->SetCaption(ToQ(FormatImperialLength(mm.h)));
+}
+
+Winding ShowTurns(const TurnsControls& controls, long double L, long double AL) {
+    const bool notMade = AL == 0.0L;
+    if (controls.notice) {
+        controls.notice->setVisible(notMade);
+        controls.notice->SetShowHint(notMade);
     }
-    V->SetCaption(Q(FormatEngineeringValue(x)));
+    controls.inductance->setEnabled(!notMade);
+    Winding w;
+    if (!notMade) {
+        w.L = L;
+        w.Nt = TurnsFor(L, AL);
+        w.N = RoundTurns(w.Nt);
+    }
+    controls.turns->SetCaption(QString::number(w.N));
+    return w;
 }
 
-void InductanceFromTurns(const TEdit* turns, long double AL, long double f, TLabel* value,
-                         TLabel* unit, TLabel* V, TLabel* P, TLabel* O) {
+void ShowWire(const WireLabels& labels, long double dmax, long double wlCm,
+              MetricLengthUnit metricUnit, bool valid) {
+    const QString xxx = QStringLiteral("xxx");
+    labels.diameter->SetCaption(!valid          ? xxx
+                                : ImperialUnits ? ToQ(DiameterToAWG(dmax))
+                                                : ToQ(Str(dmax, 3, 2)));
+    if (metricUnit == MetricLengthUnit::Written) labels.lengthUnit->SetCaption(" cm");
+    if (ImperialUnits) labels.lengthUnit->SetCaption(ToQ(FormatImperialLengthUnit(wlCm * 10.0L)));
+    labels.length->SetCaption(!valid          ? xxx
+                              : ImperialUnits ? ToQ(FormatImperialLength(wlCm * 10.0L))
+                                              : ToQ(Str(wlCm, 3, 0)));
+}
+
+void InductanceFromTurns(const TEdit* turns, long double AL, long double f,
+                         const InductanceLabels& inductance, const ReactanceLabels& reactance) {
     const long double N2 = Read(turns);
     const long double L2 = fp::Mul(fp::Mul(AL, N2), N2);
-    unit->SetCaption(Q(FormatEngineeringUnit("H", L2)));
-    value->SetCaption(Q(FormatEngineeringValue(L2)));
-    ReactanceDisplay(V, P, O, fp::Mul(fp::Mul(kTwoPi, f), L2));
+    inductance.unit->SetCaption(ToQ(FormatEngineeringUnit("H", L2)));
+    inductance.value->SetCaption(ToQ(FormatEngineeringValue(L2)));
+    ReactanceDisplay(reactance, Reactance(f, L2));
 }
 
-void NotAvailableNotice(TLabel* notice, TEdit* input, bool notAvailable) {
-    notice->setVisible(notAvailable);
-    notice->SetShowHint(notAvailable);
-    input->setEnabled(!notAvailable);
-}
-
-MaxFlux RecommendedMaxFlux(long double f, int unit) {
-    const long double fMHz = f / 1000000.0L;
-    if (fMHz < 0.1L || fMHz > 30.0L) return {0.0L, QStringLiteral("xxx")};
-    long double k;
-    if (fMHz < 1.0L)
-        k = 0.52287875L;
-    else if (fMHz <= 7.1L)
-        k = 0.49723983L;
-    else if (fMHz <= 14.1L)
-        k = 0.4823562L;
-    else if (fMHz <= 21.1L)
-        k = 0.46874884L;
-    else
-        k = 0.48299494L;
-    MaxFlux m;
-    m.value = fp::Mul(150.0L, Power(fMHz, -k));
-    if (unit == 1) {
-        m.value /= 10.0L;
-        m.text = Q(Str(m.value, 3, 1));
-    } else {
-        m.text = Q(Str(m.value, 3, 0));
+MaxFlux ShowRecommendedMaxFlux(const FluxDisplay& display, long double f) {
+    MaxFlux max;
+    QString text = QStringLiteral("xxx");
+    if (const std::optional<long double> gauss = RecommendedMaxFluxGauss(f)) {
+        std::tie(max.value, text) = InUnit(*gauss, display.unit->ItemIndex());
+        max.shown = true;
     }
-    return m;
+    display.label->SetCaption(text);
+    return max;
 }
 
-void FluxColour(TLabel* flux, int fluxUnit, long double Bs, int maxUnit, long double Bmax) {
-    const bool over = (fluxUnit * 9 + 1) * Bs > (maxUnit * 9 + 1) * Bmax;
-    flux->SetFontColor(over ? Qt::red : Qt::black);
-}
-
-long double TemperatureRise(long double PW, long double As) {
-    if (As == 0.0L) return 0.0L;  // no core chosen
-    return Power(fp::Div(fp::Mul(PW, 1000.0L), As), 0.833L);
+void ShowFlux(const FluxDisplay& flux, std::optional<long double> B, const FluxDisplay& maximum,
+              const MaxFlux& max, FluxWithoutMaximum rule) {
+    long double shown = 0.0L;
+    QString text = QStringLiteral("xxx");
+    if (B) std::tie(shown, text) = InUnit(*B, flux.unit->ItemIndex());
+    const bool above =
+        FluxAboveMaximum(flux.unit->ItemIndex(), shown, maximum.unit->ItemIndex(), max.value);
+    flux.label->SetFontColor(above ? Qt::red : Qt::black);
+    flux.label->SetCaption(text);
+    if (rule == FluxWithoutMaximum::Hidden && !max.shown) {
+        flux.label->SetCaption(QStringLiteral("xxx"));
+        flux.label->SetFontColor(Qt::black);
+    }
 }
 
 void ShowTemperatureRise(TLabel* label, long double dT) {
     label->SetFontColor(dT >= 50.0L ? Qt::red : Qt::black);
-    label->SetCaption(Q(Str(dT, 3, 0)));
+    label->SetCaption(ToQ(Str(dT, 3, 0)));
 }
 
 }  // namespace pelmora::pages

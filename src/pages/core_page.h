@@ -1,51 +1,103 @@
 #pragma once
-// Blocks the catalogue pages and the unknown-core page share: reading an
-// input, the reactance display, the inductance of a typed number of turns,
-// the not-available notice, and the flux and temperature-rise rules.
+// Blocks the core pages share. Each page calls them in its own order, since
+// the order in which labels are written decides what a failing read leaves
+// standing. Blocks take the controls they write as small named bundles.
 
-#include <QString>
+#include <optional>
 
-#include "platform/controls.h"
+#include "app/readouts.h"
+#include "services/winding.h"
 
 namespace pelmora::pages {
 
-using platform::TEdit;
-using platform::TLabel;
+// The labels of a core's outer and inner diameter and height.
+struct DimensionLabels {
+    TLabel* od;
+    TLabel* id;
+    TLabel* h;
+};
+// A size's dimensions as the catalogue stores them in inches, shown as
+// they stand in imperial display.
+struct InchTexts {
+    const char* od;
+    const char* id;
+    const char* h;
+};
+inline constexpr InchTexts kNoSizeInches{"0.000", "0.000", "0.000"};
 
-inline constexpr long double kPi = 3.14159265358979323846264338327950288L;
-inline constexpr long double kTwoPi = 2.0L * kPi;
+// The dimensions in millimetres, Str(x:4:2); in imperial display the stored
+// inch texts instead.
+void ShowDimensions(const DimensionLabels& labels, const RingDimensions& mm,
+                    const InchTexts& inches);
+// The same, in imperial display converted from the millimetres.
+void ShowDimensions(const DimensionLabels& labels, const RingDimensions& mm);
 
-// The value of an input's text; a text that is not a number ends the pass.
-long double Read(const TEdit* input, bool loneMinus = false);
+// The wanted-inductance input, the page's not-available notice (nullptr on a
+// page without one) and the label of the turns.
+struct TurnsControls {
+    TEdit* inductance;
+    TLabel* notice;
+    TLabel* turns;
+};
+// The winding of a pass: the wanted inductance (0 on a core not made), the
+// unrounded and the rounded turns.
+struct Winding {
+    long double L = 0;
+    long double Nt = 0;
+    int N = 0;
+};
+// The turns for L on AL (H/N²). AL = 0 marks a core that is not made: the
+// notice shows, the input is disabled and the winding is empty. Otherwise the
+// notice hides and the input is enabled before the root is taken, so that a
+// negative inductance can still be corrected.
+Winding ShowTurns(const TurnsControls& controls, long double L, long double AL);
 
-// A value in ohm in a value label V, an SI-prefix label P that sizes itself
-// and an ohm label O: P 2 pixels right of V, O 2 pixels right of P (or of V
-// when there is no prefix).
-void ReactanceDisplay(TLabel* V, TLabel* P, TLabel* O, long double x);
+// The largest wire diameter, the wire length and its unit label.
+struct WireLabels {
+    TLabel* diameter;
+    TLabel* length;
+    TLabel* lengthUnit;
+};
+// Whether a pass writes the metric unit label of the wire length itself or
+// leaves it to the display-system switch.
+enum class MetricLengthUnit { Written, Kept };
+// dmax in millimetres (a gauge name in imperial display) and wl in whole
+// centimetres (inches, feet or yards in imperial display). An invalid
+// geometry shows "xxx" for both; the imperial unit is written all the same.
+void ShowWire(const WireLabels& labels, long double dmax, long double wlCm,
+              MetricLengthUnit metricUnit, bool valid = true);
 
-// Inductance and reactance of the typed turns on a core of AL (H/N²) at f.
-void InductanceFromTurns(const TEdit* turns, long double AL, long double f, TLabel* value,
-                         TLabel* unit, TLabel* V, TLabel* P, TLabel* O);
+// The inductance of typed turns: its value and unit labels.
+struct InductanceLabels {
+    TLabel* value;
+    TLabel* unit;
+};
+// The inductance and reactance at f (Hz) of the turns typed into an input on
+// a core of AL (H/N²); the turns are a real number.
+void InductanceFromTurns(const TEdit* turns, long double AL, long double f,
+                         const InductanceLabels& inductance, const ReactanceLabels& reactance);
 
-// Shows or hides a page's not-available notice and disables or enables the
-// wanted-inductance input accordingly.
-void NotAvailableNotice(TLabel* notice, TEdit* input, bool notAvailable);
-
-// The recommended maximum flux at f (Hz) in the unit at position unit of a
-// flux-unit list ("G", "mT"); 0 and "xxx" outside 100 kHz to 30 MHz.
+// A flux label and the list of its unit ("G", "mT").
+struct FluxDisplay {
+    TLabel* label;
+    TComboBox* unit;
+};
+// The recommended maximum flux in its shown unit; 0 where it reads "xxx".
 struct MaxFlux {
     long double value = 0;
-    QString text;
+    bool shown = false;
 };
-MaxFlux RecommendedMaxFlux(long double f, int unit);
+MaxFlux ShowRecommendedMaxFlux(const FluxDisplay& display, long double f);
 
-// The flux's text colour: red when the flux, brought back to gauss, exceeds
-// the maximum, black otherwise.
-void FluxColour(TLabel* flux, int fluxUnit, long double Bs, int maxUnit, long double Bmax);
+// How a flux shows while the maximum reads "xxx": red whenever positive, or
+// "xxx" in black like the maximum.
+enum class FluxWithoutMaximum { Compared, Hidden };
+// The flux B in gauss, or "xxx" where none is computed; red above the
+// maximum, black otherwise.
+void ShowFlux(const FluxDisplay& flux, std::optional<long double> B, const FluxDisplay& maximum,
+              const MaxFlux& max, FluxWithoutMaximum rule);
 
-// Temperature rise in °C of PW watts over a surface of As cm², shown in a
-// label that turns red from 50 °C.
-long double TemperatureRise(long double PW, long double As);
+// A temperature rise in °C, red from 50 °C.
 void ShowTemperatureRise(TLabel* label, long double dT);
 
 }  // namespace pelmora::pages

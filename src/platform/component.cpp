@@ -4,6 +4,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "platform/look.h"
+
 namespace pelmora::platform {
 
 namespace {
@@ -29,6 +31,10 @@ QString Component::ShortHint(const QString& hint) {
 QString Component::LongHint(const QString& hint) {
     const qsizetype bar = hint.indexOf(u'|');
     return bar < 0 ? hint : hint.mid(bar + 1);
+}
+
+void Component::SetLook(unsigned look) {
+    if (QWidget* w = widget()) ApplyLook(w, look);
 }
 
 void Component::SetHint(const QString& hint) {

@@ -4,7 +4,9 @@
 // long part, and the help context number of F1.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <type_traits>
 
 class QObject;
 class QWidget;
@@ -35,6 +37,8 @@ public:
 
     virtual Kind kind() const = 0;
     virtual QObject* object() = 0;
+    // The widget, for controls that are widgets (a menu item is none).
+    virtual QWidget* widget() = 0;
 
     int Tag = 0;
     int HelpContext = 0;
@@ -42,8 +46,13 @@ public:
     // The caption as the control shows it; controls without one ignore it.
     virtual QString Caption() const { return {}; }
     virtual void SetCaption(const QString&) {}
+    // The text a window's layout gives the control: its caption, or a list's
+    // entries.
+    virtual void SetDesignText(const QString& text) { SetCaption(text); }
     // Replaces item k of an item list by text(k); lists only.
     virtual void SetItemTexts(const std::function<QString(int)>&) {}
+    // Fonts, colours and alignment from a layout's look flags (look.h).
+    virtual void SetLook(unsigned look);
 
     // "short|long": the short part shows as a tooltip when ShowHint is set,
     // the long part in the main window's status bar.
@@ -59,13 +68,34 @@ public:
     static Component* Of(QObject* object);
 
 protected:
-    // Subclasses call this once their QObject exists.
+    // Makes the component findable from its object (for hints and help).
     void Register();
     virtual void ApplyHint();
 
 private:
     QString hint_;
     bool showHint_ = false;
+};
+
+// The shared base of the control classes: a Qt class Q named as in its
+// window, registered as a component of kind K.
+template <typename Q, Kind K>
+class Control : public Q, public Component {
+public:
+    template <typename Parent>
+    Control(Parent* parent, const QString& name) : Q(parent) {
+        Q::setObjectName(name);
+        Register();
+    }
+
+    Kind kind() const override { return K; }
+    QObject* object() override { return this; }
+    QWidget* widget() override {
+        if constexpr (std::is_base_of_v<QWidget, Q>)
+            return this;
+        else
+            return nullptr;
+    }
 };
 
 }  // namespace pelmora::platform

@@ -2,8 +2,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -11,23 +11,6 @@
 #include "platform/application.h"
 
 namespace pelmora::platform {
-
-void SetBackground(QWidget* w, QColor c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    p.setColor(QPalette::Base, c);
-    p.setColor(QPalette::Button, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-void SetTextColour(QWidget* w, QColor c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    p.setColor(QPalette::ButtonText, c);
-    w->setPalette(p);
-}
 
 namespace {
 
@@ -47,17 +30,34 @@ bool FilterKey(QKeyEvent* event, const KeyHandler& handler,
     return true;
 }
 
+// Runs an event handler at the event boundary, if there is one.
+void Run(const Handler& handler) {
+    if (handler) App().Guarded(handler);
+}
+
 }  // namespace
 
-TLabel::TLabel(QWidget* parent, const QString& name) : QLabel(parent) {
-    setObjectName(name);
+TLabel::TLabel(QWidget* parent, const QString& name) : Control(parent, name) {
     setTextFormat(Qt::PlainText);
-    Register();
 }
 
 void TLabel::SetCaption(const QString& caption) {
     setText(caption);
     if (AutoSize) adjustSize();
+}
+
+void TLabel::SetLook(unsigned look) {
+    Component::SetLook(look);
+    AutoSize = !(look & (kFixed | kWhite | kNotice | kCentre | kRight));
+    Qt::Alignment a = Qt::AlignVCenter;
+    if (look & (kCentre | kNotice))
+        a |= Qt::AlignHCenter;
+    else if (look & kRight)
+        a |= Qt::AlignRight;
+    else
+        a |= Qt::AlignLeft;
+    setAlignment(a);
+    setWordWrap(look & kNotice);
 }
 
 QColor TLabel::Color() const { return palette().color(QPalette::Window); }
@@ -67,15 +67,11 @@ void TLabel::SetFontColor(QColor c) {
     if (FontColor() != c) SetTextColour(this, c);
 }
 
-TEdit::TEdit(QWidget* parent, const QString& name) : QLineEdit(parent) {
-    setObjectName(name);
-    Register();
+TEdit::TEdit(QWidget* parent, const QString& name) : Control(parent, name) {
     connect(this, &QLineEdit::textChanged, this, [this] { Changed(); });
 }
 
-void TEdit::Changed() {
-    if (OnChange) App().Guarded(OnChange);
-}
+void TEdit::Changed() { Run(OnChange); }
 
 void TEdit::Clear() {
     if (text().isEmpty())
@@ -85,18 +81,17 @@ void TEdit::Clear() {
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
-    if (FilterKey(event, OnKeyPress, [this](QKeyEvent* e) { QLineEdit::keyPressEvent(e); }))
-        return;
+    if (FilterKey(event, OnKeyPress, [this](QKeyEvent* e) { QLineEdit::keyPressEvent(e); })) return;
     QLineEdit::keyPressEvent(event);
 }
 
-TComboBox::TComboBox(QWidget* parent, const QString& name) : QComboBox(parent) {
-    setObjectName(name);
+TComboBox::TComboBox(QWidget* parent, const QString& name) : Control(parent, name) {
     setMaxVisibleItems(16);
-    Register();
-    connect(this, &QComboBox::activated, this, [this] {
-        if (OnChange) App().Guarded(OnChange);
-    });
+    connect(this, &QComboBox::activated, this, [this] { Run(OnChange); });
+}
+
+void TComboBox::SetDesignText(const QString& text) {
+    if (!text.isEmpty()) SetItems(text.split(u'\n'));
 }
 
 void TComboBox::SetItemIndex(int index) {
@@ -124,34 +119,23 @@ void TComboBox::SetStyle(Style style) {
     setEditable(style == Style::Simple);
     if (QLineEdit* edit = lineEdit()) {
         edit->installEventFilter(this);
-        connect(edit, &QLineEdit::textEdited, this, [this] {
-            if (OnChange) App().Guarded(OnChange);
-        });
+        connect(edit, &QLineEdit::textEdited, this, [this] { Run(OnChange); });
     }
 }
-
-void TComboBox::SetColor(QColor c) { SetBackground(this, c); }
 
 bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched == lineEdit()) {
         auto* key = static_cast<QKeyEvent*>(event);
         QLineEdit* edit = lineEdit();
-        if (FilterKey(key, OnKeyPress, [edit](QKeyEvent* e) {
-                QCoreApplication::sendEvent(edit, e);
-            }))
+        if (FilterKey(key, OnKeyPress,
+                      [edit](QKeyEvent* e) { QCoreApplication::sendEvent(edit, e); }))
             return true;
     }
     return QComboBox::eventFilter(watched, event);
 }
 
-TGroupBox::TGroupBox(QWidget* parent, const QString& name) : QGroupBox(parent) {
-    setObjectName(name);
-    Register();
-}
-
-TTabSheet::TTabSheet(TPageControl* pages, const QString& name) : QWidget(nullptr), pages_(pages) {
-    setObjectName(name);
-    Register();
+TTabSheet::TTabSheet(TPageControl* pages, const QString& name)
+    : Control(static_cast<QWidget*>(nullptr), name), pages_(pages) {
     pages_->addTab(this, QString());
 }
 
@@ -162,13 +146,12 @@ void TTabSheet::SetCaption(const QString& caption) {
 }
 
 TMenuItem::TMenuItem(QObject* parent, const QString& name, const QString& caption)
-    : QAction(caption, parent) {
-    setObjectName(name);
-    Register();
+    : Control(parent, name) {
+    setText(caption);
     connect(this, &QAction::triggered, this, [this] {
         // The check mark is the handler's to set, not the menu's.
         if (isCheckable()) QAction::setChecked(checked_);
-        if (OnClick) App().Guarded(OnClick);
+        Run(OnClick);
     });
 }
 
@@ -197,27 +180,20 @@ QMenu* TMenuItem::SubMenu() {
     return menu_;
 }
 
-TToolButton::TToolButton(QWidget* parent, const QString& name) : QToolButton(parent) {
-    setObjectName(name);
-    Register();
+TToolButton::TToolButton(QWidget* parent, const QString& name) : Control(parent, name) {
     SetShowHint(true);
-    connect(this, &QToolButton::clicked, this, [this] {
-        if (OnClick) App().Guarded(OnClick);
-    });
+    connect(this, &QToolButton::clicked, this, [this] { Run(OnClick); });
 }
 
-TStatusBar::TStatusBar(QWidget* parent, const QString& name) : QLabel(parent) {
-    setObjectName(name);
+TStatusBar::TStatusBar(QWidget* parent, const QString& name) : Control(parent, name) {
     setTextFormat(Qt::PlainText);
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Sunken);
     setIndent(2);
-    Register();
 }
 
-TForm::TForm(const QString& name, int clientWidth, int clientHeight) : client_(new QWidget) {
-    setObjectName(name);
-    Register();
+TForm::TForm(const QString& name, int clientWidth, int clientHeight)
+    : Control(static_cast<QWidget*>(nullptr), name), client_(new QWidget) {
     client_->setObjectName(name + "Client");
     client_->setFixedSize(clientWidth, clientHeight);
     setCentralWidget(client_);

@@ -9,6 +9,7 @@
 //   it passes on to the caller; a user's click shows the failure in the
 //   application's error box.
 
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,32 +20,26 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/look.h"
 #include "platform/page_control.h"
 
-class QAction;
 class QMenu;
 
 namespace pelmora::platform {
 
-class TForm;
-
 using Handler = std::function<void()>;
 using KeyHandler = std::function<void(char32_t&)>;
 
-// Background and text colours of a control, as 0xRRGGBB.
-void SetBackground(QWidget* w, QColor c);
-void SetTextColour(QWidget* w, QColor c);
-
-class TLabel : public QLabel, public Component {
+class TLabel : public Control<QLabel, Kind::Label> {
 public:
     TLabel(QWidget* parent, const QString& name);
-    Kind kind() const override { return Kind::Label; }
-    QObject* object() override { return this; }
     QString Caption() const override { return text(); }
     void SetCaption(const QString& caption) override;
 
     // An auto-sized label takes the size of its caption at once.
     bool AutoSize = true;
+    // Adds alignment, wrapping and auto-size to the common looks.
+    void SetLook(unsigned look) override;
 
     int Left() const { return x(); }
     void SetLeft(int left) { move(left, y()); }
@@ -55,11 +50,9 @@ public:
     void SetFontColor(QColor c);
 };
 
-class TEdit : public QLineEdit, public Component {
+class TEdit : public Control<QLineEdit, Kind::Edit> {
 public:
     TEdit(QWidget* parent, const QString& name);
-    Kind kind() const override { return Kind::Edit; }
-    QObject* object() override { return this; }
 
     Handler OnChange;
     KeyHandler OnKeyPress;
@@ -67,7 +60,6 @@ public:
     QString Text() const { return text(); }
     // Always fires the change event (setText fires it only on a change).
     void Clear();
-    void SetColor(QColor c) { SetBackground(this, c); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -76,13 +68,13 @@ private:
     void Changed();
 };
 
-class TComboBox : public QComboBox, public Component {
+class TComboBox : public Control<QComboBox, Kind::ComboBox> {
 public:
     enum class Style { DropDownList, Simple };
 
     TComboBox(QWidget* parent, const QString& name);
-    Kind kind() const override { return Kind::ComboBox; }
-    QObject* object() override { return this; }
+    // A layout gives a list its entries, one a line.
+    void SetDesignText(const QString& text) override;
 
     Handler OnChange;
     KeyHandler OnKeyPress;
@@ -94,7 +86,6 @@ public:
     Style GetStyle() const { return style_; }
     void SetStyle(Style style);
     QString Text() const { return currentText(); }
-    void SetColor(QColor c);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -103,20 +94,16 @@ private:
     Style style_ = Style::DropDownList;
 };
 
-class TGroupBox : public QGroupBox, public Component {
+class TGroupBox : public Control<QGroupBox, Kind::GroupBox> {
 public:
-    TGroupBox(QWidget* parent, const QString& name);
-    Kind kind() const override { return Kind::GroupBox; }
-    QObject* object() override { return this; }
+    using Control::Control;
     QString Caption() const override { return title(); }
     void SetCaption(const QString& caption) override { setTitle(caption); }
 };
 
-class TTabSheet : public QWidget, public Component {
+class TTabSheet : public Control<QWidget, Kind::TabSheet> {
 public:
     TTabSheet(TPageControl* pages, const QString& name);
-    Kind kind() const override { return Kind::TabSheet; }
-    QObject* object() override { return this; }
     QString Caption() const override;
     void SetCaption(const QString& caption) override;
 
@@ -124,11 +111,9 @@ private:
     TPageControl* pages_;
 };
 
-class TMenuItem : public QAction, public Component {
+class TMenuItem : public Control<QAction, Kind::MenuItem> {
 public:
     TMenuItem(QObject* parent, const QString& name, const QString& caption);
-    Kind kind() const override { return Kind::MenuItem; }
-    QObject* object() override { return this; }
     QString Caption() const override { return text(); }
     void SetCaption(const QString& caption) override;
 
@@ -145,31 +130,25 @@ private:
     QMenu* menu_ = nullptr;
 };
 
-class TToolButton : public QToolButton, public Component {
+class TToolButton : public Control<QToolButton, Kind::ToolButton> {
 public:
     TToolButton(QWidget* parent, const QString& name);
-    Kind kind() const override { return Kind::ToolButton; }
-    QObject* object() override { return this; }
     Handler OnClick;
 };
 
-class TStatusBar : public QLabel, public Component {
+class TStatusBar : public Control<QLabel, Kind::Other> {
 public:
     TStatusBar(QWidget* parent, const QString& name);
-    Kind kind() const override { return Kind::Other; }
-    QObject* object() override { return this; }
     QString SimpleText() const { return text(); }
     void SetSimpleText(const QString& text) { setText(text); }
 };
 
 // A window: a fixed-size client area the controls are placed on, the list of
 // components it owns in creation order, its Tag for the caption.
-class TForm : public QMainWindow, public Component {
+class TForm : public Control<QMainWindow, Kind::Other> {
 public:
     TForm(const QString& name, int clientWidth, int clientHeight);
     ~TForm() override;
-    Kind kind() const override { return Kind::Other; }
-    QObject* object() override { return this; }
     QString Caption() const override { return windowTitle(); }
     void SetCaption(const QString& caption) override { setWindowTitle(caption); }
 

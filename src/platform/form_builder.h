@@ -1,8 +1,13 @@
 #pragma once
 // Windows describe their controls as tables of ControlDef rows; the builder
 // creates them in row order, which is also the order the form owns them in.
+//
+// A row names its control by the member that holds it, through the
+// PELMORA_CONTROL macro: the member's type is the class created, so a typo
+// or a wrong class does not compile. Its parent is another member
+// (PELMORA_PARENT) created by an earlier row, or the widget the table is
+// built on.
 
-#include <QHash>
 #include <QString>
 #include <span>
 
@@ -10,51 +15,55 @@
 
 namespace pelmora::platform {
 
-enum class Ctl { Label, Edit, Combo, Group, Tab };
-
-// Looks of a control, combined with |.
-enum Look : unsigned {
-    kNone = 0,
-    kLime = 1u << 0,       // typed input
-    kYellow = 1u << 1,     // pick list
-    kWhite = 1u << 2,      // result label
-    kGreenInput = 1u << 3, // turns input of an inductance-from-turns group
-    kNotice = 1u << 4,     // red bold warning on the tooltip colour, centred, wrapped
-    kBlueBold = 1u << 5,   // supplier or maker line
-    kCentre = 1u << 6,
-    kRight = 1u << 7,
-    kFixed = 1u << 8,      // not auto-sized
-    kShowHint = 1u << 9,
-    kSmall = 1u << 10,
-    kLarge = 1u << 11,
-    kBlue = 1u << 12,
-};
-
+template <typename Owner>
 struct ControlDef {
-    Ctl ctl;
+    Component* (*create)(Owner&, QWidget* parent, const char* name);
     const char* name;
-    const char* parent;  // nullptr: the form's client area
+    QWidget* (*parent)(Owner&);  // nullptr: the widget the table is built on
     int left, top, width, height;
     int tag;
     const char* text;  // UTF-8 caption or, for pick lists, entries separated by '\n'
-    unsigned look;
+    unsigned look;     // Look flags
 };
+
+// Creation and lookup of the control held in the member M.
+template <auto M>
+struct Slot;
+template <typename Owner, typename T, T* Owner::*M>
+struct Slot<M> {
+    static Component* Create(Owner& owner, QWidget* parent, const char* name) {
+        T* control = new T(parent, QString::fromLatin1(name));
+        owner.*M = control;
+        return control;
+    }
+    static QWidget* Get(Owner& owner) { return owner.*M; }
+};
+
+#define PELMORA_CONTROL(Owner, member) &::pelmora::platform::Slot<&Owner::member>::Create, #member
+#define PELMORA_PARENT(Owner, member) &::pelmora::platform::Slot<&Owner::member>::Get
 
 class FormBuilder {
 public:
-    explicit FormBuilder(TForm* form) : form_(form) {}
+    // Rows without a parent are placed on root.
+    FormBuilder(TForm* form, QWidget* root) : form_(form), root_(root) {}
 
-    void Build(std::span<const ControlDef> rows);
-    void AddParent(const QString& name, QWidget* widget) { byName_.insert(name, widget); }
-
-    template <typename T>
-    T* Get(const char* name) const {
-        return static_cast<T*>(byName_.value(QLatin1String(name)));
+    template <typename Owner>
+    void Build(Owner& owner, std::span<const ControlDef<Owner>> rows) {
+        for (const ControlDef<Owner>& d : rows) {
+            QWidget* parent = d.parent ? d.parent(owner) : root_;
+            if (!parent) ParentMissing(d.name);
+            Place(d.create(owner, parent, d.name), d.left, d.top, d.width, d.height, d.tag, d.text,
+                  d.look);
+        }
     }
 
 private:
+    [[noreturn]] static void ParentMissing(const char* name);
+    void Place(Component* c, int left, int top, int width, int height, int tag, const char* text,
+               unsigned look);
+
     TForm* form_;
-    QHash<QString, QWidget*> byName_;
+    QWidget* root_;
 };
 
 }  // namespace pelmora::platform

@@ -62,7 +62,7 @@ void Open(const QString& topic) {
     }
     if (!v->state.missing) v->browser->scrollToAnchor(topic);
     v->setWindowTitle(v->browser->documentTitle().isEmpty() ? App().Title
-                                                             : v->browser->documentTitle());
+                                                            : v->browser->documentTitle());
     v->show();
     v->raise();
     v->activateWindow();

@@ -49,8 +49,8 @@ void TShadowedHintWindow::ActivateHint(const QPoint& at, const QString& text) {
         if (r.bottom() > avail.bottom()) r.moveBottom(at.y() - 24);
         // Without a compositor the window cannot be see-through: take what
         // lies underneath so the shadow can darken it.
-        behind_ = screen->grabWindow(0, r.x() - avail.x(), r.y() - avail.y(), r.width(),
-                                     r.height());
+        behind_ =
+            screen->grabWindow(0, r.x() - avail.x(), r.y() - avail.y(), r.width(), r.height());
     }
     setGeometry(r);
     show();

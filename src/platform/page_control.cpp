@@ -76,7 +76,8 @@ protected:
             opt.shape = QTabBar::RoundedNorth;
             opt.rect = rects_[i];
             opt.text.clear();
-            opt.state &= ~(QStyle::State_Selected | QStyle::State_MouseOver | QStyle::State_HasFocus);
+            opt.state &=
+                ~(QStyle::State_Selected | QStyle::State_MouseOver | QStyle::State_HasFocus);
             if (i == current) opt.state |= QStyle::State_Selected;
             if (i == hover_) opt.state |= QStyle::State_MouseOver;
             opt.position = QStyleOptionTab::Middle;
@@ -102,9 +103,12 @@ protected:
     }
     void keyPressEvent(QKeyEvent* e) override {
         const int n = int(captions.size());
-        if (e->key() == Qt::Key_Right) pages_->setCurrentIndex((pages_->currentIndex() + 1) % n);
-        else if (e->key() == Qt::Key_Left) pages_->setCurrentIndex((pages_->currentIndex() + n - 1) % n);
-        else QWidget::keyPressEvent(e);
+        if (e->key() == Qt::Key_Right)
+            pages_->setCurrentIndex((pages_->currentIndex() + 1) % n);
+        else if (e->key() == Qt::Key_Left)
+            pages_->setCurrentIndex((pages_->currentIndex() + n - 1) % n);
+        else
+            QWidget::keyPressEvent(e);
     }
 
 private:
@@ -128,11 +132,9 @@ private:
 };
 
 TPageControl::TPageControl(QWidget* parent, const QString& name)
-    : QWidget(parent), row_(new TabRow(this)), stack_(new QStackedWidget(this)) {
-    setObjectName(name);
+    : Control(parent, name), row_(new TabRow(this)), stack_(new QStackedWidget(this)) {
     stack_->setObjectName(name + "Pages");
     stack_->setFrameShape(QFrame::StyledPanel);
-    Register();
 }
 
 int TPageControl::addTab(QWidget* page, const QString& caption) {

@@ -14,11 +14,9 @@ namespace pelmora::platform {
 
 class TabRow;
 
-class TPageControl : public QWidget, public Component {
+class TPageControl : public Control<QWidget, Kind::Other> {
 public:
     TPageControl(QWidget* parent, const QString& name);
-    Kind kind() const override { return Kind::Other; }
-    QObject* object() override { return this; }
 
     int addTab(QWidget* page, const QString& caption);
     int count() const { return stack_->count(); }

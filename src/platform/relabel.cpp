@@ -50,7 +50,8 @@ void RelabelAllForms(int offset) {
             const Texts t = TextsOf(c->kind());
             if (t.caption) c->SetCaption(S(c->Tag));
             if (t.hint) c->SetHint(S(c->Tag + 500));
-            if (c->kind() == Kind::RadioGroup) c->SetItemTexts([&](int k) { return S(c->Tag + 1 + k); });
+            if (c->kind() == Kind::RadioGroup)
+                c->SetItemTexts([&](int k) { return S(c->Tag + 1 + k); });
         }
     }
 }

@@ -56,7 +56,6 @@ long double Log10(long double x) {
 
 long double Exp(long double x) { return Checked(expl(x)); }
 
-
 long long Trunc(long double x) {
     // Every long double in [-2^63, 2^63) truncates into the range; NaN fails
     // both comparisons.

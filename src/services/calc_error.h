@@ -16,7 +16,8 @@ public:
 [[noreturn]] void RaiseInvalidOperation();  // "Ungültige Gleitkommaoperation"
 [[noreturn]] void RaiseZeroDivide();        // "Gleitkommadivision durch Null"
 [[noreturn]] void RaiseOverflow();          // "Gleitkommaüberlauf"
-[[noreturn]] void RaiseNotANumber(const std::string& text);  // "'%s' ist kein gültiger Gleitkommawert"
+[[noreturn]] void RaiseNotANumber(
+    const std::string& text);  // "'%s' ist kein gültiger Gleitkommawert"
 
 // Checked 80-bit arithmetic: operands are finite, a result that leaves the
 // finite range raises the fault the FPU would report. Underflow gives 0 (or a

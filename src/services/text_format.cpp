@@ -49,8 +49,8 @@ std::string PadLeft(std::string s, int width) {
 // Base to the power n by repeated squaring, in the order of the x87 library
 // routine (for n = 3: base * (base * base)); every product is checked.
 long double IntPower(long double base, long long n) {
-    unsigned long long m = n < 0 ? 0ULL - static_cast<unsigned long long>(n)
-                                 : static_cast<unsigned long long>(n);
+    unsigned long long m =
+        n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
     long double result = 1.0L;
     long double x = base;
     while (m != 0) {
@@ -152,7 +152,8 @@ std::string FloatToStr(long double x, const std::string& decimalSep) {
     const int pointPos = exp10 + 1;
     if (pointPos >= -3 && pointPos <= 15) {
         if (pointPos <= 0) {
-            out += "0" + decimalSep + std::string(static_cast<std::size_t>(-pointPos), '0') + digits;
+            out +=
+                "0" + decimalSep + std::string(static_cast<std::size_t>(-pointPos), '0') + digits;
         } else if (digits.size() <= static_cast<std::size_t>(pointPos)) {
             out += digits + std::string(static_cast<std::size_t>(pointPos) - digits.size(), '0');
         } else {

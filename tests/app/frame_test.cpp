@@ -4,12 +4,15 @@
 #include <QMenu>
 #include <QTest>
 
+#include "about/about_box.h"
 #include "platform/application.h"
 #include "platform/help.h"
 #include "platform/hint_window.h"
 #include "support/program_fixture.h"
-#include "about/about_box.h"
-#include "tools/tool_windows.h"
+#include "tools/form2.h"
+#include "tools/form3.h"
+#include "tools/form4.h"
+#include "tools/form5.h"
 
 namespace pelmora::testing {
 namespace {
@@ -52,7 +55,8 @@ TEST_F(Frame, each_language_relabels_every_window_and_checks_its_item) {
             EXPECT_EQ(Form2->windowTitle(), QString::fromUtf8(c.resonance));
             EXPECT_EQ(F().windowTitle(), " Pelmora 1.2");
             int checked = 0;
-            for (TMenuItem* m : {F().English1, F().Deutsch1, F().Francais1}) checked += m->Checked();
+            for (TMenuItem* m : {F().English1, F().Deutsch1, F().Francais1})
+                checked += m->Checked();
             EXPECT_EQ(checked, 1);
             EXPECT_TRUE((F().*c.item)->Checked());
         }
@@ -86,7 +90,8 @@ TEST_F(Frame, status_bar_shows_the_long_hint_from_any_window) {
     EXPECT_EQ(F().StatusBar1->SimpleText(), "");
 
     QCoreApplication::sendEvent(F().ToolButton6, &enter);
-    EXPECT_EQ(F().StatusBar1->SimpleText(), " Using F1 to get the corresponding help also possible.");
+    EXPECT_EQ(F().StatusBar1->SimpleText(),
+              " Using F1 to get the corresponding help also possible.");
 }
 
 TEST_F(Frame, highlighted_menu_item_shows_its_hint) {
@@ -165,9 +170,11 @@ TEST_F(Frame, tool_windows_open_without_being_modal_and_hide_on_close) {
     Form3->close();
     EXPECT_FALSE(Form3->isVisible());
     EXPECT_TRUE(F().isVisible());
-    const std::pair<TMenuItem* TForm1::*, QWidget*> items[] = {
-        {&TForm1::Schwingkreis1, Form2}, {&TForm1::RCu1, Form4},
-        {&TForm1::Umrechnungminch1, Form5}, {&TForm1::Info1, static_cast<QWidget*>(AboutBox)}};
+    const std::pair<TMenuItem * TForm1::*, QWidget*> items[] = {
+        {&TForm1::Schwingkreis1, Form2},
+        {&TForm1::RCu1, Form4},
+        {&TForm1::Umrechnungminch1, Form5},
+        {&TForm1::Info1, static_cast<QWidget*>(AboutBox)}};
     for (auto [item, window] : items) {
         (F().*item)->trigger();
         EXPECT_TRUE(window->isVisible()) << window->objectName().toStdString();

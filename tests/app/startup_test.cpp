@@ -35,7 +35,9 @@ TEST_P(StartUp, takes_language_display_system_and_separator_from_the_locale) {
     EXPECT_EQ(TextOf("Label29"), c.imperial ? "xxx" : "0.00");
     EXPECT_EQ(TextOf("Label21"), c.imperial ? "0.000" : "  0");
     EXPECT_EQ(TextOf("Label22"), c.imperial ? " in" : " cm");
-    const char* help = c.offset == 0 ? "pelmora12_d.hlp" : c.offset == 1000 ? "pelmora12_e.hlp" : "pelmora12_f.hlp";
+    const char* help = c.offset == 0      ? "pelmora12_d.hlp"
+                       : c.offset == 1000 ? "pelmora12_e.hlp"
+                                          : "pelmora12_f.hlp";
     EXPECT_TRUE(platform::App().HelpFile.endsWith(QString("/") + help));
     // Every window exists and shows the start-up language.
     ASSERT_EQ(platform::App().Forms().size(), 6u);
@@ -53,7 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"fr_FR.UTF-8", false, 3000, ",", "Inductance"},
                       LocaleCase{"fr_CA.UTF-8", false, 3000, ",", "Inductance"},
                       LocaleCase{"it_IT.UTF-8", false, 1000, ",", "Inductance"},
-                      LocaleCase{"C", false, 1000, ".", "Inductance"}));
+                      LocaleCase{"C", false, 1000, ".", "Inductance"}),
+    [](const ::testing::TestParamInfo<LocaleCase>& info) {
+        return LocaleTestName({info.param.locale, info.index});
+    });
 
 TEST_F(ProgramTest, gauge_list_and_default_entries) {
     Start("de_DE.UTF-8");

@@ -14,9 +14,11 @@ class IronPowderFuzz : public ProgramTest, public ::testing::WithParamInterface<
 
 QString RandomText(std::mt19937& rng) {
     static const char* const kTokens[] = {
-        "0", "1", "7", "9", "12", "5.5", "3,3", ".", ",", "-", "+", "e", "E", "E5", "e-", "1e",
-        "e+300", "E4931", "E-4950", "1e5000", " ", "  ", "x", "abc", "--", "+-", "1e-4000",
-        "99999999999999999999", "0.000000001", "-1", "4294967296", "1.2.3", "\u00b5",
+        "0",           "1",  "7",          "9",     "12",     "5.5",     "3,3",
+        ".",           ",",  "-",          "+",     "e",      "E",       "E5",
+        "e-",          "1e", "e+300",      "E4931", "E-4950", "1e5000",  " ",
+        "  ",          "x",  "abc",        "--",    "+-",     "1e-4000", "99999999999999999999",
+        "0.000000001", "-1", "4294967296", "1.2.3", "\u00b5",
     };
     std::uniform_int_distribution<int> count(0, 4);
     std::uniform_int_distribution<int> pick(0, std::size(kTokens) - 1);
@@ -29,17 +31,16 @@ TEST_P(IronPowderFuzz, arbitrary_input_never_breaks_a_result) {
     Start(GetParam());
     std::mt19937 rng(20261221);
     TEdit* edits[] = {F().Edit1, F().Edit2, F().Edit3, F().Edit22};
-    TComboBox* lists[] = {F().ComboBox2, F().ComboBox1, F().ComboBox9,
+    TComboBox* lists[] = {F().ComboBox2,  F().ComboBox1,  F().ComboBox9,
                           F().ComboBox10, F().ComboBox22, F().ComboBox23};
     const QRegularExpression known(
         QString::fromUtf8("^('.*' ist kein g\u00fcltiger Gleitkommawert|Ung\u00fcltige "
                           "Gleitkommaoperation|Gleitkommadivision durch Null|"
                           "Gleitkomma\u00fcberlauf)\\.$"),
         QRegularExpression::DotMatchesEverythingOption);
-    const char* numeric[] = {"Label2",  "Label9",   "Label12",  "Label15",  "Label36",
-                             "Label29", "Label21",  "Label24",  "Label38",  "Label40",
-                             "Label222", "Label223", "Label248", "Label256", "Label249",
-                             "Label225", "Label6"};
+    const char* numeric[] = {"Label2",   "Label9",   "Label12",  "Label15",  "Label36",  "Label29",
+                             "Label21",  "Label24",  "Label38",  "Label40",  "Label222", "Label223",
+                             "Label248", "Label256", "Label249", "Label225", "Label6"};
     std::uniform_int_distribution<int> action(0, 9);
     for (int step = 0; step < 600; ++step) {
         const int a = action(rng);
@@ -68,7 +69,8 @@ TEST_P(IronPowderFuzz, arbitrary_input_never_breaks_a_result) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, IronPowderFuzz, ::testing::Values("en_US.UTF-8", "de_DE.UTF-8"));
+INSTANTIATE_TEST_SUITE_P(Locales, IronPowderFuzz, ::testing::Values("en_US.UTF-8", "de_DE.UTF-8"),
+                         LocaleTestName);
 
 }  // namespace
 }  // namespace pelmora::testing

@@ -24,11 +24,11 @@ protected:
 
 TEST_F(IronPowderPage, start_shows_the_T50_2_core_with_empty_inputs) {
     const std::pair<const char*, const char*> expected[] = {
-        {"Label9", "12.70"}, {"Label12", "7.70"}, {"Label15", "4.83"}, {"Label2", "  4.9"},
-        {"Label36", "0"},    {"Label29", "0.00"}, {"Label21", "  0"},  {"Label22", " cm"},
-        {"Label24", "0.000"}, {"Label38", "0.000"}, {"Label39", "H"},  {"Label40", "0.000"},
-        {"Label6", "1 - 30"}, {"Label225", "10"}, {"Label222", "xxx"}, {"Label223", "xxx"},
-        {"Label248", "0"},   {"Label256", "0"},   {"Label249", "  0"},
+        {"Label9", "12.70"},  {"Label12", "7.70"},  {"Label15", "4.83"}, {"Label2", "  4.9"},
+        {"Label36", "0"},     {"Label29", "0.00"},  {"Label21", "  0"},  {"Label22", " cm"},
+        {"Label24", "0.000"}, {"Label38", "0.000"}, {"Label39", "H"},    {"Label40", "0.000"},
+        {"Label6", "1 - 30"}, {"Label225", "10"},   {"Label222", "xxx"}, {"Label223", "xxx"},
+        {"Label248", "0"},    {"Label256", "0"},    {"Label249", "  0"},
     };
     for (auto [name, text] : expected) EXPECT_EQ(TextOf(name), QString::fromUtf8(text)) << name;
     EXPECT_FALSE(F().Label33->isVisibleTo(F().TabSheet1));
@@ -37,7 +37,8 @@ TEST_F(IronPowderPage, start_shows_the_T50_2_core_with_empty_inputs) {
     EXPECT_EQ(F().Label32->Color(), QColor(Qt::red));
     EXPECT_EQ(F().Label223->FontColor(), QColor(Qt::black));
     EXPECT_EQ(F().Label248->Hint(),
-              QString::fromUtf8("|  hysteresis loss = 0 mW/cm\u00b3 +  eddy-current loss = 0 mW/cm\u00b3"));
+              QString::fromUtf8(
+                  "|  hysteresis loss = 0 mW/cm\u00b3 +  eddy-current loss = 0 mW/cm\u00b3"));
     EXPECT_EQ(F().Label256->Hint(), QString::fromUtf8("|  volume = 0.367 cm\u00b3"));
     EXPECT_EQ(F().Label249->Hint(), QString::fromUtf8("|  surface area = 6.86 cm\u00b2"));
 }
@@ -88,7 +89,7 @@ TEST_F(IronPowderPage, AL_takes_its_decimals_from_its_size) {
     const struct {
         const char *size, *mix, *al;
     } cases[] = {
-        {"T12", "0", " 0.24"}, {"T20", "12", "  1.0"}, {"T106", "52", " 95.0"},
+        {"T12", "0", " 0.24"},   {"T20", "12", "  1.0"},   {"T106", "52", " 95.0"},
         {"T157", "26", "  100"}, {"T400A", "26", "  262"}, {"T12", "18", " 0.00"},
     };
     for (const auto& c : cases) {
@@ -189,11 +190,15 @@ TEST_F(IronPowderPage, flux_loss_and_temperature_rise_for_a_voltage) {
 TEST_F(IronPowderPage, loss_hints_carry_the_figures_with_the_locale_separator) {
     Wind("10", "7");
     Retype(F().Edit22, "10");
-    EXPECT_EQ(F().Label248->Hint(),
-              QString::fromUtf8("|  hysteresis loss = 0.28 mW/cm\u00b3 +  eddy-current loss = 13.58 mW/cm\u00b3"));
+    EXPECT_EQ(
+        F().Label248->Hint(),
+        QString::fromUtf8(
+            "|  hysteresis loss = 0.28 mW/cm\u00b3 +  eddy-current loss = 13.58 mW/cm\u00b3"));
     Retype(F().Edit22, "100");
-    EXPECT_EQ(F().Label248->Hint(),
-              QString::fromUtf8("|  hysteresis loss = 144.76 mW/cm\u00b3 +  eddy-current loss = 1358.16 mW/cm\u00b3"));
+    EXPECT_EQ(
+        F().Label248->Hint(),
+        QString::fromUtf8(
+            "|  hysteresis loss = 144.76 mW/cm\u00b3 +  eddy-current loss = 1358.16 mW/cm\u00b3"));
 }
 
 TEST_F(IronPowderPage, flux_in_millitesla) {
@@ -209,10 +214,10 @@ TEST_F(IronPowderPage, recommended_maximum_flux_jumps_at_its_band_edges) {
     const struct {
         const char *freq, *unit, *gauss;
     } cases[] = {
-        {"100", "kHz", "500"},        {"1", "MHz", "150"},        {"7.1", "MHz", " 57"},
-        {"7.1000001", "MHz", " 58"},  {"14.1", "MHz", " 42"},     {"14.1000001", "MHz", " 43"},
-        {"21.1", "MHz", " 36"},       {"21.1000001", "MHz", " 34"}, {"30", "MHz", " 29"},
-        {"99.999", "kHz", "xxx"},     {"30.001", "MHz", "xxx"},
+        {"100", "kHz", "500"},       {"1", "MHz", "150"},          {"7.1", "MHz", " 57"},
+        {"7.1000001", "MHz", " 58"}, {"14.1", "MHz", " 42"},       {"14.1000001", "MHz", " 43"},
+        {"21.1", "MHz", " 36"},      {"21.1000001", "MHz", " 34"}, {"30", "MHz", " 29"},
+        {"99.999", "kHz", "xxx"},    {"30.001", "MHz", "xxx"},
     };
     for (const auto& c : cases) {
         Pick(F().ComboBox10, c.unit);
@@ -242,7 +247,8 @@ TEST_F(IronPowderPage, a_bad_number_ends_the_pass_at_its_read) {
     // Choose another core while the frequency holds a non-number: the labels
     // up to the wire length follow, the rest keep their texts.
     Retype(F().Edit3, "7x");
-    EXPECT_EQ(TakeErrors(), QStringList{QString::fromUtf8("'7x'") + QString::fromUtf8(kNotANumber)});
+    EXPECT_EQ(TakeErrors(),
+              QStringList{QString::fromUtf8("'7x'") + QString::fromUtf8(kNotANumber)});
     Pick(F().ComboBox2, "T68");
     EXPECT_EQ(TakeErrors().size(), 1);
     EXPECT_EQ(TextOf("Label9"), "17.50");
@@ -312,7 +318,8 @@ TEST_F(IronPowderInCommaLocale, typed_point_becomes_the_locale_comma) {
 
 TEST_F(IronPowderInCommaLocale, pasted_point_is_no_number_and_loss_uses_the_comma) {
     F().Edit1->setText("1.5");
-    EXPECT_EQ(TakeErrors(), QStringList{QString::fromUtf8("'1.5'") + QString::fromUtf8(kNotANumber)});
+    EXPECT_EQ(TakeErrors(),
+              QStringList{QString::fromUtf8("'1.5'") + QString::fromUtf8(kNotANumber)});
     Retype(F().Edit1, "10");
     Retype(F().Edit3, "7");
     Retype(F().Edit22, "10");

@@ -18,7 +18,8 @@ struct PairCase {
 };
 
 TEST(FormatEngineering, ValueAndPrefixFromTheSameBand) {
-    const long double resonantC = 1.0L / (std::pow(2.0L * std::numbers::pi_v<long double> * 7e6L, 2.0L) * 10e-6L);
+    const long double resonantC =
+        1.0L / (std::pow(2.0L * std::numbers::pi_v<long double> * 7e6L, 2.0L) * 10e-6L);
     const PairCase cases[] = {
         {0.0L, "0.000", "H"},
         {-0.0L, "0.000", "H"},
@@ -53,23 +54,12 @@ TEST(FormatEngineering, ValueAndPrefixFromTheSameBand) {
 
 TEST(FormatMetricLength, ValueAndUnitFromTheSameBand) {
     const PairCase cases[] = {
-        {0.0L, "0.000", "m"},
-        {0.5L, "50.00", "cm"},
-        {0.9999996L, "100.00", "cm"},
-        {0.01L, "1.00", "cm"},
-        {0.005L, "5.000", "mm"},
-        {5e-4L, "0.500", "mm"},
-        {2e-6L, "0.002", "mm"},
-        {1e-6L, "0.001", "mm"},
-        {5e-7L, "500.000", "nm"},
-        {1e-9L, "1.000", "nm"},
-        {1e-10L, "100.000", "pm"},
-        {-2.0L, "-2000000000000.000", "pm"},
-        {1.0L, "1.000", "m"},
-        {1500.0L, "1.500", "km"},
-        {2e6L, "2.000", "Mm"},
-        {3e9L, "3.000", "Gm"},
-        {4e12L, "4.000", "Tm"},
+        {0.0L, "0.000", "m"},   {0.5L, "50.00", "cm"},     {0.9999996L, "100.00", "cm"},
+        {0.01L, "1.00", "cm"},  {0.005L, "5.000", "mm"},   {5e-4L, "0.500", "mm"},
+        {2e-6L, "0.002", "mm"}, {1e-6L, "0.001", "mm"},    {5e-7L, "500.000", "nm"},
+        {1e-9L, "1.000", "nm"}, {1e-10L, "100.000", "pm"}, {-2.0L, "-2000000000000.000", "pm"},
+        {1.0L, "1.000", "m"},   {1500.0L, "1.500", "km"},  {2e6L, "2.000", "Mm"},
+        {3e9L, "3.000", "Gm"},  {4e12L, "4.000", "Tm"},
     };
     for (const PairCase& c : cases) {
         SCOPED_TRACE(std::string(c.value) + " " + c.unit);
@@ -80,14 +70,10 @@ TEST(FormatMetricLength, ValueAndUnitFromTheSameBand) {
 
 TEST(FormatImperialLength, InchesFeetYards) {
     const PairCase cases[] = {
-        {0.0L, "0.000", " in"},
-        {-25.4L, "-1.000", " in"},
-        {100.0L, "3.937", " in"},
-        {std::nextafter(304.8L, 0.0L), "12.000", " in"},
-        {304.8L, "1.000", " ft"},
-        {500.0L, "1.640", " ft"},
-        {914.4L, "1.000", " yd"},
-        {30480.0L, "33.333", " yd"},
+        {0.0L, "0.000", " in"},   {-25.4L, "-1.000", " in"},
+        {100.0L, "3.937", " in"}, {std::nextafter(304.8L, 0.0L), "12.000", " in"},
+        {304.8L, "1.000", " ft"}, {500.0L, "1.640", " ft"},
+        {914.4L, "1.000", " yd"}, {30480.0L, "33.333", " yd"},
     };
     for (const PairCase& c : cases) {
         SCOPED_TRACE(std::string(c.value) + c.unit);
@@ -102,10 +88,10 @@ TEST(DiameterToAWG, NamesTheNextThinnerGauge) {
         const char* name;
     };
     const Case cases[] = {
-        {1.0L, "19"},   {0.5L, "25"},    {0.8118L, "20"}, {0.1L, "39"},     {0.0799L, "40"},
-        {0.05L, "xxx"}, {7.0L, "2"},     {7.35L, "0"},    {8.0L, "0"},      {9.0L, "0"},
-        {10.0L, "00"},  {11.0L, "000"},  {12.0L, "0000"}, {20.0L, "0000"},  {1e300L, "0000"},
-        {0.0L, "xxx"},  {-1.0L, "xxx"},  {NAN, "xxx"},    {1e-4940L, "xxx"}, {HUGE_VALL, "0000"},
+        {1.0L, "19"},   {0.5L, "25"},   {0.8118L, "20"}, {0.1L, "39"},      {0.0799L, "40"},
+        {0.05L, "xxx"}, {7.0L, "2"},    {7.35L, "0"},    {8.0L, "0"},       {9.0L, "0"},
+        {10.0L, "00"},  {11.0L, "000"}, {12.0L, "0000"}, {20.0L, "0000"},   {1e300L, "0000"},
+        {0.0L, "xxx"},  {-1.0L, "xxx"}, {NAN, "xxx"},    {1e-4940L, "xxx"}, {HUGE_VALL, "0000"},
     };
     for (const Case& c : cases) EXPECT_EQ(DiameterToAWG(c.d), c.name) << c.d;
 
@@ -146,7 +132,7 @@ TEST(Gauge, NamesNumbersAndDiameters) {
         const char* mm;
     };
     const Case cases[] = {
-        {-3, "0.460079", "11.686"}, {0, "0.324907", "8.253"}, {1, "0.289335", "7.349"},
+        {-3, "0.460079", "11.686"}, {0, "0.324907", "8.253"},  {1, "0.289335", "7.349"},
         {20, "0.031959", "0.812"},  {40, "0.003144", "0.080"},
     };
     for (const Case& c : cases) {

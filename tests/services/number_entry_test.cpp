@@ -4,13 +4,13 @@
 
 #include <cfloat>
 #include <clocale>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 
-#include "services/calc_error.h"
 #include "fault.h"
+#include "services/calc_error.h"
 
 namespace pelmora {
 namespace {
@@ -124,7 +124,9 @@ TEST(ReadNumber, RejectsEverythingElseWithTheConvertedText) {
 TEST(ReadNumber, IgnoresTheProcessLocale) {
     const char* saved = std::setlocale(LC_ALL, nullptr);
     const std::string previous = saved ? saved : "C";
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale installed";
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "the de_DE.UTF-8 locale is not generated on this machine (scripts/setup.sh "
+                        "generates it)";
     EXPECT_EQ(ReadNumber("1.5", "."), 1.5L);
     EXPECT_EQ(ReadNumber("1,5", ","), 1.5L);
     EXPECT_EQ(FaultOf([] { ReadNumber("1,5", "."); }), NotANumber("1,5"));
@@ -138,15 +140,19 @@ TEST(FilterDecimalKey, TurnsTheOtherSeparatorIntoTheLocalesOne) {
         char32_t expected;
     };
     const Case cases[] = {
-        {U'.', ",", U','}, {U',', ",", U','}, {U',', ".", U'.'}, {U'.', ".", U'.'},
-        {U'.', "", U'.'},  {U',', "", U','},  {U'.', ",,", U'.'}, {U',', ". ", U','},
-        {U'.', "\u066b", U'.'}, {U'5', ",", U'5'}, {U'E', ".", U'E'}, {U'-', ",", U'-'},
-        {U'\b', ",", U'\b'}, {U'\u00b5', ".", U'\u00b5'},
+        {U'.', ",", U','},      {U',', ",", U','},
+        {U',', ".", U'.'},      {U'.', ".", U'.'},
+        {U'.', "", U'.'},       {U',', "", U','},
+        {U'.', ",,", U'.'},     {U',', ". ", U','},
+        {U'.', "\u066b", U'.'}, {U'5', ",", U'5'},
+        {U'E', ".", U'E'},      {U'-', ",", U'-'},
+        {U'\b', ",", U'\b'},    {U'\u00b5', ".", U'\u00b5'},
     };
     for (const Case& c : cases) {
         char32_t key = c.key;
         FilterDecimalKey(key, c.sep);
-        EXPECT_EQ(key, c.expected) << "key " << static_cast<unsigned>(c.key) << " sep '" << c.sep << "'";
+        EXPECT_EQ(key, c.expected)
+            << "key " << static_cast<unsigned>(c.key) << " sep '" << c.sep << "'";
     }
 }
 

@@ -77,7 +77,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Ids outside the three language ranges hold nothing.
         LookupCase{2067, kGerman, ""}, LookupCase{67, 2000, ""}, LookupCase{0, kGerman, ""},
         LookupCase{-1, kGerman, ""}, LookupCase{4067, kGerman, ""},
-        LookupCase{INT_MAX, kFrench, ""}, LookupCase{INT_MIN, kGerman, ""}));
+        LookupCase{INT_MAX, kFrench, ""}, LookupCase{INT_MIN, kGerman, ""}),
+    [](const testing::TestParamInfo<LookupCase>& info) {
+        const char* language = info.param.offset == kGerman    ? "German"
+                               : info.param.offset == kEnglish ? "English"
+                                                               : "French";
+        std::string id = std::to_string(info.param.id);
+        if (id.front() == '-') id.replace(0, 1, "minus");
+        return "id" + id + "_" + language + "_" + std::to_string(info.index);
+    });
 
 // The rows exactly as the table holds them.
 struct Row {

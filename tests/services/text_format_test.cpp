@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "services/calc_error.h"
 #include "fault.h"
+#include "services/calc_error.h"
 
 namespace pelmora {
 namespace {
@@ -71,7 +71,9 @@ TEST(Str, WritesEveryDigitOfHugeValues) {
 TEST(NumberTexts, IgnoreTheProcessLocale) {
     const char* saved = std::setlocale(LC_ALL, nullptr);
     const std::string previous = saved ? saved : "C";
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale installed";
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "the de_DE.UTF-8 locale is not generated on this machine (scripts/setup.sh "
+                        "generates it)";
     EXPECT_EQ(Str(1.5L, 3, 3), "1.500");
     EXPECT_EQ(FloatToStr(0.28L, "."), "0.28");
     EXPECT_EQ(FloatToStr(1.5e-7L, "."), "1.5E-7");
@@ -118,7 +120,8 @@ TEST(Power, Faults) {
         {1e3000L, -2.0L, kOverflow},  // the squaring overflows before the division
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FaultOf([&] { Power(c.base, c.exponent); }), c.fault) << c.base << " ^ " << c.exponent;
+        EXPECT_EQ(FaultOf([&] { Power(c.base, c.exponent); }), c.fault)
+            << c.base << " ^ " << c.exponent;
 }
 
 TEST(RoundTo, HalvesToEvenInDoublePrecision) {
@@ -144,7 +147,8 @@ TEST(RoundTo, HalvesToEvenInDoublePrecision) {
         {9.2e16L, -2, 9.2e16},
         {-9.2e18L, 0, -9.2e18},
     };
-    for (const Case& c : cases) EXPECT_EQ(RoundTo(c.x, c.digit), c.expected) << c.x << " at " << c.digit;
+    for (const Case& c : cases)
+        EXPECT_EQ(RoundTo(c.x, c.digit), c.expected) << c.x << " at " << c.digit;
 }
 
 TEST(RoundTo, QuotientsBeyondSixtyFourBitsAreInvalid) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <cctype>
 #include <cstdlib>
 
 #include "app/program.h"
@@ -19,8 +20,8 @@ void ProgramTest::Start(const char* locale) {
 }
 
 void ProgramTest::TearDown() {
-    EXPECT_TRUE(errors_.isEmpty()) << "unexpected error boxes: "
-                                   << errors_.join(" / ").toStdString();
+    EXPECT_TRUE(errors_.isEmpty())
+        << "unexpected error boxes: " << errors_.join(" / ").toStdString();
     StopProgram();
     platform::App().ErrorSink = nullptr;
 }
@@ -57,6 +58,13 @@ QStringList ProgramTest::TakeErrors() {
     QStringList e = errors_;
     errors_.clear();
     return e;
+}
+
+std::string LocaleTestName(const ::testing::TestParamInfo<const char*>& info) {
+    std::string name = info.param;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
 }
 
 QString TextOf(const char* name) {

@@ -5,12 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <QComboBox>
 #include <QLabel>
 #include <QString>
 #include <QStringList>
+#include <ostream>
 
 #include "app/form1.h"
 #include "app/globals.h"
@@ -44,6 +43,9 @@ protected:
 
     QStringList errors_;
 };
+
+// A locale name as a test name: "de_DE.UTF-8" gives "de_DE_UTF_8".
+std::string LocaleTestName(const ::testing::TestParamInfo<const char*>& info);
 
 // The text of a label or control of the main window by its name.
 QString TextOf(const char* name);

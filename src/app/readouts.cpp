@@ -1,0 +1,30 @@
+#include "app/readouts.h"
+
+#include "platform/locale.h"
+#include "services/measure.h"
+#include "services/number_entry.h"
+
+namespace pelmora {
+
+long double Read(const TEdit* input, bool loneMinus) {
+    return ReadNumber(input->Text().toStdString(), platform::NumberDecimalSeparator().toStdString(),
+                      loneMinus);
+}
+
+void ReactanceDisplay(const ReactanceLabels& labels, long double x) {
+    TLabel* V = labels.value;
+    TLabel* P = labels.prefix;
+    TLabel* O = labels.ohm;
+    P->SetCaption(ToQ(FormatEngineeringUnit("", x)));
+    if (P->Caption().isEmpty()) {
+        P->setVisible(false);
+        O->SetLeft(V->Left() + V->Width() + 2);
+    } else {
+        P->SetLeft(V->Left() + V->Width() + 2);
+        O->SetLeft(P->Left() + P->Width() + 2);
+        P->setVisible(true);
+    }
+    V->SetCaption(ToQ(FormatEngineeringValue(x)));
+}
+
+}  // namespace pelmora
