@@ -57,6 +57,11 @@ TForm1::TForm1() : TForm("Form1", kClientWidth, kClientHeight) {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     BuildFrame();
     BuildIronPowderPage();
+    BuildFerritePage();
+    BuildSiferritPage();
+    BuildFerroxcubePage();
+    BuildUnknownCorePage();
+    BuildAirCoilPage();
     OnClose = [this] { FormClose(); };
     FormCreate();
     ComboBox2->setFocus();
@@ -176,12 +181,23 @@ void TForm1::FormCreate() {
     App().SetShowHint(true);
     App().SetHintPause(10);
 
+    // Default entries of the pick lists; selecting from code computes nothing.
+    // Iron-powder page
     ComboBox2->SetItemIndex(7);   // T50
     ComboBox1->SetItemIndex(2);   // mix 2
     ComboBox9->SetItemIndex(1);   // µH
     ComboBox10->SetItemIndex(2);  // MHz
     ComboBox22->SetItemIndex(0);  // G
     ComboBox23->SetItemIndex(0);  // G
+    // Ferrite page
+
+    // SIFERRIT page
+
+    // Ferroxcube page
+
+    // Unknown-core page
+
+    // Air-coil page
 
     App().OnHint = [this] { DisplayHint(); };
 

@@ -4,7 +4,12 @@
 
 #include <QMenuBar>
 
+#include "pages/air_coil.h"
+#include "pages/ferrite.h"
+#include "pages/ferroxcube.h"
 #include "pages/iron_powder.h"
+#include "pages/siferrit.h"
+#include "pages/unknown_core.h"
 #include "platform/controls.h"
 
 namespace pelmora {
@@ -19,7 +24,13 @@ using platform::TStatusBar;
 using platform::TTabSheet;
 using platform::TToolButton;
 
-class TForm1 : public platform::TForm, public pages::IronPowderControls {
+class TForm1 : public platform::TForm,
+               public pages::IronPowderControls,
+               public pages::FerriteControls,
+               public pages::SiferritControls,
+               public pages::FerroxcubeControls,
+               public pages::UnknownCoreControls,
+               public pages::AirCoilControls {
 public:
     TForm1();
 
@@ -60,9 +71,34 @@ public:
     void Edit2KeyPress(char32_t& key);
     void Edit3KeyPress(char32_t& key);
 
+    // Ferrite page
+    void ComboBox5Change();
+
+    // SIFERRIT page
+    void ComboBox3Change();
+
+    // Ferroxcube page
+    void ComboBox16Change();
+
+    // Unknown-core page
+    void Edit4Change();
+    void BitBtn1Click();
+    void BitBtn2Click();
+
+    // Air-coil page: turns for a wanted inductance, inductance from turns,
+    // straight wire
+    void Edit14Change();
+    void Edit8Change();
+    void ComboBox21Change();
+
 private:
     void BuildFrame();
     void BuildIronPowderPage();
+    void BuildFerritePage();
+    void BuildSiferritPage();
+    void BuildFerroxcubePage();
+    void BuildUnknownCorePage();
+    void BuildAirCoilPage();
     // A help file in the folder of the program's executable.
     static QString HelpFilePath(const char* file);
     void SwitchDisplaySystem(bool imperial);

@@ -18,7 +18,14 @@ void TForm1::SwitchLanguage(int offset, TMenuItem* item, const char* helpFile) {
     English1->SetChecked(item == English1);
     Francais1->SetChecked(item == Francais1);
     LanguageOffset = offset;
+    // The pages whose texts depend on the language
+    ComboBox21Change();
     ComboBox1Change();
+    ComboBox3Change();
+    ComboBox5Change();
+    ComboBox16Change();
+    // The About window's credits, once it exists
+
     platform::App().HelpFile = HelpFilePath(helpFile);
 }
 

@@ -1,20 +1,45 @@
-// Switching between metric and imperial display.
+// Switching between metric and imperial display: every page's unit labels,
+// then its calculation, in page order; a failing calculation ends the switch
+// there.
 
 #include "app/form1.h"
 #include "app/globals.h"
+#include "pages/core_page.h"
 
 namespace pelmora {
 
 void TForm1::SwitchDisplaySystem(bool imperial) {
+    using pages::ShowUnits;
     inchfootAWG1->SetChecked(imperial);
     mmcm1->SetChecked(!imperial);
     ImperialUnits = imperial;
-    const char* dimension = imperial ? " in" : " mm";
-    for (TLabel* l : {Label10, Label13, Label16}) l->SetCaption(dimension);
-    Label22->SetCaption(imperial ? " in" : " cm");
-    Label30->SetCaption(imperial ? " AWG" : " mm");
-    Label240->setVisible(imperial);
+
+    // Iron-powder page
+    ShowUnits({{Label10, Label13, Label16}, Label22, Label30, Label240}, imperial);
     ComboBox1Change();
+
+    // Ferrite page
+    ComboBox5Change();
+
+    // SIFERRIT page
+    ComboBox3Change();
+
+    // Ferroxcube page
+    ComboBox16Change();
+
+    // Air coils: turns for a wanted inductance
+    Edit14Change();
+
+    // Air coils: inductance from turns
+    Edit8Change();
+
+    // Unknown-core page
+    Edit4Change();
+
+    // Straight wire
+    ComboBox21Change();
+
+    // Copper-resistance window, once it exists
 }
 
 void TForm1::inchfootAWG1Click() { SwitchDisplaySystem(true); }

@@ -108,6 +108,15 @@ void ShowFlux(const FluxDisplay& flux, std::optional<long double> B, const FluxD
     }
 }
 
+void ShowUnits(const CoreUnitLabels& labels, bool imperial) {
+    const DimensionLabels& d = labels.dimensions;
+    for (TLabel* l : {d.od, d.id, d.h})
+        if (l) l->SetCaption(imperial ? " in" : " mm");
+    labels.length->SetCaption(imperial ? " in" : " cm");
+    labels.diameter->SetCaption(imperial ? " AWG" : " mm");
+    labels.gaugeMark->setVisible(imperial);
+}
+
 void ShowTemperatureRise(TLabel* label, long double dT) {
     label->SetFontColor(dT >= 50.0L ? Qt::red : Qt::black);
     label->SetCaption(ToQ(Str(dT, 3, 0)));

@@ -97,6 +97,17 @@ enum class FluxWithoutMaximum { Compared, Hidden };
 void ShowFlux(const FluxDisplay& flux, std::optional<long double> B, const FluxDisplay& maximum,
               const MaxFlux& max, FluxWithoutMaximum rule);
 
+// The unit labels of a core page that follow the display system: the three
+// dimensions (none on the unknown-core page), the wire length, the largest
+// wire diameter and its gauge mark.
+struct CoreUnitLabels {
+    DimensionLabels dimensions;
+    TLabel* length;
+    TLabel* diameter;
+    TLabel* gaugeMark;
+};
+void ShowUnits(const CoreUnitLabels& labels, bool imperial);
+
 // A temperature rise in °C, red from 50 °C.
 void ShowTemperatureRise(TLabel* label, long double dT);
 

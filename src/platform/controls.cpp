@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 #include "platform/application.h"
@@ -44,6 +45,16 @@ TLabel::TLabel(QWidget* parent, const QString& name) : Control(parent, name) {
 void TLabel::SetCaption(const QString& caption) {
     setText(caption);
     if (AutoSize) adjustSize();
+    for (QWidget* w : named_) w->setAccessibleDescription(caption);
+}
+
+void TLabel::Names(QWidget* control) {
+    if (!buddy() && control->focusPolicy() != Qt::NoFocus) {
+        setBuddy(control);
+        return;
+    }
+    named_.push_back(control);
+    control->setAccessibleDescription(text());
 }
 
 void TLabel::SetLook(unsigned look) {
@@ -134,6 +145,11 @@ bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
     return QComboBox::eventFilter(watched, event);
 }
 
+void TComboBox::ApplyHint() {
+    Component::ApplyHint();
+    setAccessibleDescription(ShortHint(Hint()).trimmed());
+}
+
 TTabSheet::TTabSheet(TPageControl* pages, const QString& name)
     : Control(static_cast<QWidget*>(nullptr), name), pages_(pages) {
     pages_->addTab(this, QString());
@@ -183,6 +199,43 @@ QMenu* TMenuItem::SubMenu() {
 TToolButton::TToolButton(QWidget* parent, const QString& name) : Control(parent, name) {
     SetShowHint(true);
     connect(this, &QToolButton::clicked, this, [this] { Run(OnClick); });
+}
+
+void TToolButton::ApplyHint() {
+    Component::ApplyHint();
+    setAccessibleName(ShortHint(Hint()).trimmed());
+}
+
+TBitBtn::TBitBtn(QWidget* parent, const QString& name) : Control(parent, name) {
+    connect(this, &QPushButton::clicked, this, [this] { Run(OnClick); });
+}
+
+TRadioButton::TRadioButton(QWidget* parent, const QString& name) : Control(parent, name) {
+    connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) Run(OnClick);
+    });
+}
+
+TPanel::TPanel(QWidget* parent, const QString& name) : Control(parent, name) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignCenter);
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Sunken);
+}
+
+TImage::TImage(QWidget* parent, const QString& name) : Control(parent, name) {
+    setAlignment(Qt::AlignCenter);
+}
+
+void TImage::SetPicture(const QPixmap& picture, bool stretch) {
+    setScaledContents(stretch);
+    setPixmap(picture);
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Run(OnClick);
 }
 
 TStatusBar::TStatusBar(QWidget* parent, const QString& name) : Control(parent, name) {

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 #include <functional>
 #include <vector>
@@ -48,6 +50,15 @@ public:
     void SetColor(QColor c);
     QColor FontColor() const;
     void SetFontColor(QColor c);
+
+    // Makes the caption name a control for assistive technology: the first
+    // input it names becomes its buddy (the input's accessible name, or its
+    // labelled-by relation), any other control takes the caption as its
+    // accessible description, following every new caption.
+    void Names(QWidget* control);
+
+private:
+    std::vector<QWidget*> named_;
 };
 
 class TEdit : public Control<QLineEdit, Kind::Edit> {
@@ -89,6 +100,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The hint's short part describes the list to assistive technology.
+    void ApplyHint() override;
 
 private:
     Style style_ = Style::DropDownList;
@@ -134,6 +147,49 @@ class TToolButton : public Control<QToolButton, Kind::ToolButton> {
 public:
     TToolButton(QWidget* parent, const QString& name);
     Handler OnClick;
+
+protected:
+    // A picture button is named by its hint's short part.
+    void ApplyHint() override;
+};
+
+// A push button with a caption (and a picture, if it is given one).
+class TBitBtn : public Control<QPushButton, Kind::Button> {
+public:
+    TBitBtn(QWidget* parent, const QString& name);
+    QString Caption() const override { return text(); }
+    void SetCaption(const QString& caption) override { setText(caption); }
+    Handler OnClick;
+};
+
+// One of a group of radio buttons: its click event runs when it becomes the
+// checked one, not when an already checked button is clicked again.
+class TRadioButton : public Control<QRadioButton, Kind::RadioButton> {
+public:
+    TRadioButton(QWidget* parent, const QString& name);
+    QString Caption() const override { return text(); }
+    void SetCaption(const QString& caption) override { setText(caption); }
+    Handler OnClick;
+    bool Checked() const { return isChecked(); }
+};
+
+// A framed area with an optional centred caption.
+class TPanel : public Control<QLabel, Kind::Panel> {
+public:
+    TPanel(QWidget* parent, const QString& name);
+    QString Caption() const override { return text(); }
+    void SetCaption(const QString& caption) override { setText(caption); }
+};
+
+// A picture, stretched into the control's size or centred at its own.
+class TImage : public Control<QLabel, Kind::Image> {
+public:
+    TImage(QWidget* parent, const QString& name);
+    void SetPicture(const QPixmap& picture, bool stretch);
+    Handler OnClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 class TStatusBar : public Control<QLabel, Kind::Other> {

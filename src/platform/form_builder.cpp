@@ -2,8 +2,8 @@
 
 namespace pelmora::platform {
 
-void FormBuilder::ParentMissing(const char* name) {
-    qFatal("layout table: the parent of %s is not created before it", name);
+void FormBuilder::Missing(const char* what, const char* name) {
+    qFatal("layout table: the %s of %s is not created before it", what, name);
 }
 
 void FormBuilder::Place(Component* c, int left, int top, int width, int height, int tag,

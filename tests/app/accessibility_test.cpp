@@ -1,0 +1,83 @@
+// What assistive technology is told of the main window's controls: names
+// from the captions the user sees, in the current language.
+
+#include <QAccessible>
+
+#include "services/strings.h"
+#include "support/program_fixture.h"
+
+namespace pelmora::testing {
+namespace {
+
+QAccessibleInterface* A(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
+
+// The text of the label that labels a control (its buddy relation).
+QString LabelledBy(QWidget* w) {
+    const auto relations = A(w)->relations(QAccessible::Label);
+    return relations.isEmpty() ? QString() : relations.first().first->text(QAccessible::Name);
+}
+
+class Accessibility : public ProgramTest {
+protected:
+    void SetUp() override { Start("de_DE.UTF-8"); }
+};
+
+TEST_F(Accessibility, inputs_and_lists_are_named_by_their_captions_in_the_current_language) {
+    const struct {
+        const char* language;
+        TMenuItem* TForm1::*item;
+        const char *inductance, *frequency, *voltage;
+    } cases[] = {
+        {"German", &TForm1::Deutsch1, "Induktivit\u00e4t", "Frequenz", "Spannung"},
+        {"English", &TForm1::English1, "Inductance", "Frequency", "Voltage"},
+        {"French", &TForm1::Francais1, "Inductance", "Fr\u00e9quence", "Tension"},
+    };
+    for (const auto& c : cases) {
+        (F().*c.item)->trigger();
+        SCOPED_TRACE(c.language);
+        EXPECT_EQ(A(F().Edit1)->text(QAccessible::Name), QString::fromUtf8(c.inductance));
+        EXPECT_EQ(A(F().Edit3)->text(QAccessible::Name), QString::fromUtf8(c.frequency));
+        EXPECT_EQ(A(F().Edit22)->text(QAccessible::Name), QString::fromUtf8(c.voltage));
+        EXPECT_EQ(A(F().Edit2)->text(QAccessible::Name), "N");
+        // The unit lists are described by the quantity they belong to.
+        EXPECT_EQ(F().ComboBox9->accessibleDescription(), QString::fromUtf8(c.inductance));
+        EXPECT_EQ(F().ComboBox10->accessibleDescription(), QString::fromUtf8(c.frequency));
+    }
+}
+
+TEST_F(Accessibility, the_two_flux_unit_lists_are_told_apart) {
+    EXPECT_EQ(LabelledBy(F().ComboBox22), "max. Flux");
+    EXPECT_EQ(LabelledBy(F().ComboBox23), "Flux");
+    EXPECT_EQ(A(F().ComboBox22)->text(QAccessible::Name), "G");  // the entry shown
+}
+
+TEST_F(Accessibility, size_and_mix_lists_are_described_by_their_hints) {
+    EXPECT_EQ(F().ComboBox2->accessibleDescription(), QString::fromUtf8("Kerngr\u00f6\u00dfe"));
+    EXPECT_EQ(F().ComboBox1->accessibleDescription(), "Material");
+    F().English1->trigger();
+    EXPECT_EQ(F().ComboBox2->accessibleDescription(), "Core size");
+}
+
+TEST_F(Accessibility, results_carry_their_caption) {
+    Retype(F().Edit1, "10");
+    EXPECT_EQ(A(F().Label36)->text(QAccessible::Name), "45");
+    EXPECT_EQ(A(F().Label36)->text(QAccessible::Description), "Windungszahl");
+    EXPECT_EQ(F().Label29->accessibleDescription(), "max. D (Draht)");
+    F().English1->trigger();
+    EXPECT_EQ(A(F().Label36)->text(QAccessible::Description), "Turns");
+}
+
+TEST_F(Accessibility, tool_buttons_are_named_by_their_hints) {
+    for (TToolButton* b :
+         {F().ToolButton1, F().ToolButton2, F().ToolButton3, F().ToolButton5, F().ToolButton6}) {
+        const QString name = A(b)->text(QAccessible::Name);
+        EXPECT_FALSE(name.isEmpty()) << b->objectName().toStdString();
+        EXPECT_EQ(name, platform::Component::ShortHint(b->Hint()).trimmed());
+    }
+    const QString german = A(F().ToolButton6)->text(QAccessible::Name);
+    F().English1->trigger();
+    EXPECT_NE(A(F().ToolButton6)->text(QAccessible::Name), german);
+}
+
+}  // namespace
+}  // namespace pelmora::testing
