@@ -3,6 +3,8 @@
 // by size and mix, material data and loss coefficients by mix. Indexed by the
 // positions of the size and mix pick lists.
 
+#include "catalog/colour_code.h"
+
 namespace pelmora::catalog {
 
 inline constexpr int kIronPowderSizes = 24;
@@ -79,11 +81,7 @@ inline constexpr const char* IronPowderFrequencyRange[kIronPowderMixes] = {
     "50 - 300", "0.5 - 5",  "1 - 30", "0.05 - 0.5", "2 - 50", "3 - 35", "10 - 100",
     "20 - 200", "0.1 - 2",  "20 - 200", "0 - 1",     "0 - 1",  "0 - 1"};
 
-// Paint stripes as 0xRRGGBB: upper and lower.
-struct ColourCode {
-    unsigned upper;
-    unsigned lower;
-};
+// Paint stripes, upper and lower.
 inline constexpr ColourCode IronPowderColourCode[kIronPowderMixes] = {
     {0x800000, 0x800000}, {0x0000FF, 0x0000FF}, {0xFF0000, 0xFF0000}, {0x808080, 0x808080},
     {0xFFFF00, 0xFFFF00}, {0xFFFFFF, 0xFFFFFF}, {0x000000, 0x000000}, {0x008000, 0xFFFFFF},

@@ -42,11 +42,7 @@ struct Slot<M> {
         return control;
     }
     static QWidget* Widget(Owner& owner) { return owner.*M; }
-    static TLabel* Label(Owner& owner)
-        requires std::is_base_of_v<TLabel, T>
-    {
-        return owner.*M;
-    }
+    static TLabel* Label(Owner& owner) requires std::is_base_of_v<TLabel, T> { return owner.*M; }
 };
 
 #define PELMORA_CONTROL(Owner, member) &::pelmora::platform::Slot<&Owner::member>::Create, #member
