@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <ostream>
+#include <vector>
 
 #include "app/form1.h"
 #include "app/globals.h"
@@ -21,6 +22,13 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 QT_END_NAMESPACE
 
 namespace pelmora::testing {
+
+// The inputs and results of a window for Fuzz().
+struct FuzzTarget {
+    std::vector<TEdit*> edits;
+    std::vector<TComboBox*> lists;
+    std::vector<QLabel*> results;
+};
 
 class ProgramTest : public ::testing::Test {
 protected:
@@ -40,6 +48,11 @@ protected:
 
     // The error boxes shown since the last call, in order.
     QStringList TakeErrors();
+
+    // Arbitrary typing, pasting and picking: steps random actions on the
+    // target, each followed by the checks that every failure is one of the
+    // known boxes and no result shows an empty or non-finite text.
+    void Fuzz(const FuzzTarget& target, int steps, unsigned seed);
 
     QStringList errors_;
 };
