@@ -196,6 +196,9 @@ void TForm1::FormCreate() {
     // Ferroxcube page
 
     // Unknown-core page
+    ComboBox7->SetItemIndex(0);   // nH/N²
+    ComboBox8->SetItemIndex(1);   // µH
+    ComboBox20->SetItemIndex(2);  // MHz
 
     // Air-coil page
 

@@ -84,6 +84,7 @@ public:
     void Edit4Change();
     void BitBtn1Click();
     void BitBtn2Click();
+    void Edit4KeyPress(char32_t& key);
 
     // Air-coil page: turns for a wanted inductance, inductance from turns,
     // straight wire

@@ -34,6 +34,7 @@ void TForm1::SwitchDisplaySystem(bool imperial) {
     Edit8Change();
 
     // Unknown-core page
+    ShowUnits({{nullptr, nullptr, nullptr}, Label167, Label166, Label245}, imperial);
     Edit4Change();
 
     // Straight wire

@@ -10,7 +10,8 @@ long double TurnsFor(long double L, long double AL) { return fp::Sqrt(fp::Div(L,
 int RoundTurns(long double Nt) { return fp::Trunc32(fp::Add(Nt, 0.5L)); }
 
 long double WireLengthCm(const RingDimensions& core, int N) {
-    const long double turn = 2.0L * core.h + (core.od - core.id);
+    // Checked: typed dimensions (unknown-core page) may be near the range's end.
+    const long double turn = fp::Add(fp::Mul(2.0L, core.h), fp::Sub(core.od, core.id));
     const long double cm = fp::Div(fp::Mul(turn, N), 10.0L);
     return static_cast<long double>(fp::Trunc(cm + 0.99L));
 }

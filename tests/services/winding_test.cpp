@@ -55,6 +55,15 @@ TEST(Winding, WireLengthCountsAStartedHundredthOfACentimetre) {
     for (const auto& c : cases) EXPECT_EQ(WireLengthCm(c.core, c.N), c.cm) << c.N;
 }
 
+TEST(Winding, WireLengthBeyondTheRangeRaisesInsteadOfInfOrNaN) {
+    const long double huge = 1e4932L;
+    // Without a turn the overflowing cross-section must not turn into 0 x inf.
+    EXPECT_EQ(FaultOf([&] { WireLengthCm({1.0L, 0.5L, huge}, 0); }), "Gleitkomma\u00fcberlauf");
+    EXPECT_EQ(FaultOf([&] { WireLengthCm({huge, -huge, 1.0L}, 1); }), "Gleitkomma\u00fcberlauf");
+    EXPECT_EQ(FaultOf([] { WireLengthCm({1e30L, 1.0L, 1.0L}, 10); }),
+              "Ung\u00fcltige Gleitkommaoperation");  // beyond the 64-bit centimetres
+}
+
 TEST(Winding, ReactanceOfTheWantedInductance) {
     EXPECT_EQ(Fixed(Reactance(7e6L, 10e-6L), 3, 3), "439.823");
     EXPECT_EQ(Fixed(Reactance(-7e6L, 10e-6L), 3, 3), "-439.823");
