@@ -67,12 +67,12 @@ constexpr ControlDef<UnknownCoreControls> kUnknownCorePage[] = {
     {C(GroupBox2), nullptr, 4, 264, 560, 62, 302, " Induktivit\u00e4t aus Windungszahl berechnen ", 0},
     {C(Edit5), IN(GroupBox2), 8, 28, 70, 22, 0, nullptr, kGreenInput, CAP(Label56)},
     {C(Label56), IN(GroupBox2), 82, 31, 12, 16, 0, "N", 0},
-    {C(Label50), IN(GroupBox2), 96, 29, 64, 18, 0, "", kWhite | kRight},
-    {C(Label53), IN(GroupBox2), 162, 30, 24, 16, 0, "\u00b5H", 0},
-    {C(Label237), IN(GroupBox2), 189, 31, 34, 16, 0, "XL = ", 0},
-    {C(Label236), IN(GroupBox2), 224, 29, 61, 18, 0, "", kWhite | kRight, CAP(Label237)},
-    {C(Label239), IN(GroupBox2), 287, 29, 10, 18, 0, "", kLarge},
-    {C(Label238), IN(GroupBox2), 287, 30, 14, 16, 0, "\u03a9", 0},
+    {C(Label50), IN(GroupBox2), 96, 29, 70, 18, 0, "", kWhite | kRight},
+    {C(Label53), IN(GroupBox2), 168, 30, 24, 16, 0, "\u00b5H", 0},
+    {C(Label237), IN(GroupBox2), 198, 31, 34, 16, 0, "XL = ", 0},
+    {C(Label236), IN(GroupBox2), 234, 29, 68, 18, 0, "", kWhite | kRight, CAP(Label237)},
+    {C(Label239), IN(GroupBox2), 304, 29, 10, 18, 0, "", kLarge},
+    {C(Label238), IN(GroupBox2), 304, 30, 14, 16, 0, "\u03a9", 0},
 
     {C(BitBtn1), nullptr, 170, 54, 206, 26, 321, "AL-Wert aus Tool", kShowHint},
     {C(BitBtn2), nullptr, 8, 142, 292, 26, 322, "Abmessungen aus Tool", kShowHint},
@@ -83,9 +83,9 @@ constexpr ControlDef<UnknownCoreControls> kUnknownCorePage[] = {
     {C(ComboBox20), IN(GroupBox13), 96, 38, 56, 22, 0, "Hz\nkHz\nMHz\nGHz", kYellow, CAP(Label230)},
     {C(Label231), IN(GroupBox13), 160, 41, 20, 16, 0, "=>", 0},
     {C(Label232), IN(GroupBox13), 222, 41, 36, 16, 0, "XL =", 0},
-    {C(Label233), IN(GroupBox13), 260, 39, 61, 18, 0, "", kWhite | kRight, CAP(Label232)},
-    {C(Label235), IN(GroupBox13), 323, 39, 10, 18, 0, "M", kLarge},
-    {C(Label234), IN(GroupBox13), 323, 40, 14, 16, 0, "\u03a9", 0},
+    {C(Label233), IN(GroupBox13), 260, 39, 68, 18, 0, "", kWhite | kRight, CAP(Label232)},
+    {C(Label235), IN(GroupBox13), 330, 39, 10, 18, 0, "M", kLarge},
+    {C(Label234), IN(GroupBox13), 330, 40, 14, 16, 0, "\u03a9", 0},
 };
 // clang-format on
 
@@ -135,8 +135,7 @@ void TForm1::BuildUnknownCorePage() {
         e->OnChange = [this] { Edit4Change(); };
         e->OnKeyPress = [this](char32_t& k) { Edit4KeyPress(k); };
     }
-    for (TComboBox* c : {ComboBox7, ComboBox8, ComboBox20})
-        c->OnChange = [this] { Edit4Change(); };
+    for (TComboBox* c : {ComboBox7, ComboBox8, ComboBox20}) c->OnChange = [this] { Edit4Change(); };
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
     BitBtn2->OnClick = [this] { BitBtn2Click(); };
 }

@@ -50,21 +50,21 @@ constexpr ControlDef<Form3Controls> kForm3Layout[] = {
     {C(Label18), IN(GroupBox1), 317, 37, 24, 14, 0, " mm", 0},
 
     {C(Label19), IN(GroupBox1), 8, 60, 30, 18, 0, "Ae", 0},
-    {C(Label1), IN(GroupBox1), 8, 80, 58, 22, 0, "xxx", kWhite | kCentre, CAP(Label19)},
-    {C(Label20), IN(GroupBox1), 67, 82, 44, 18, 0, " mm\u00b2 ", 0},
-    {C(Label21), IN(GroupBox1), 120, 60, 30, 18, 0, "le", 0},
-    {C(Label2), IN(GroupBox1), 120, 80, 58, 22, 0, "xxx", kWhite | kCentre, CAP(Label21)},
-    {C(Label22), IN(GroupBox1), 179, 82, 36, 18, 0, " mm", 0},
-    {C(Label23), IN(GroupBox1), 232, 57, 14, 22, 0, "\u03a3", 0},
-    {C(Label28), IN(GroupBox1), 246, 62, 50, 16, 0, "(le/Ae)", 0},
-    {C(Label3), IN(GroupBox1), 232, 80, 58, 22, 0, "xxx", kWhite | kCentre, CAP(Label28)},
-    {C(Label24), IN(GroupBox1), 291, 82, 50, 18, 0, " 1/mm", 0},
+    {C(Label1), IN(GroupBox1), 8, 80, 62, 22, 0, "xxx", kWhite | kCentre, CAP(Label19)},
+    {C(Label20), IN(GroupBox1), 71, 82, 44, 18, 0, " mm\u00b2 ", 0},
+    {C(Label21), IN(GroupBox1), 122, 60, 30, 18, 0, "le", 0},
+    {C(Label2), IN(GroupBox1), 122, 80, 62, 22, 0, "xxx", kWhite | kCentre, CAP(Label21)},
+    {C(Label22), IN(GroupBox1), 185, 82, 36, 18, 0, " mm", 0},
+    {C(Label23), IN(GroupBox1), 234, 57, 14, 22, 0, "\u03a3", 0},
+    {C(Label28), IN(GroupBox1), 248, 62, 50, 16, 0, "(le/Ae)", 0},
+    {C(Label3), IN(GroupBox1), 234, 80, 58, 22, 0, "xxx", kWhite | kCentre, CAP(Label28)},
+    {C(Label24), IN(GroupBox1), 293, 82, 50, 18, 0, " 1/mm", 0},
 
     {C(Label25), nullptr, 8, 174, 42, 18, 0, "AL = ", kBlue},
-    {C(Label4), nullptr, 50, 172, 72, 22, 0, "xxx", kWhite | kCentre, CAP(Label25)},
-    {C(Label26), nullptr, 123, 174, 60, 18, 0, " nH/N\u00b2", 0},
-    {C(Label27), nullptr, 214, 174, 42, 18, 0, "\u00b5i = ", kBlue},
-    {C(Label5), nullptr, 256, 172, 72, 22, 0, "xxx", kWhite | kCentre, CAP(Label27)},
+    {C(Label4), nullptr, 50, 172, 84, 22, 0, "xxx", kWhite | kCentre, CAP(Label25)},
+    {C(Label26), nullptr, 135, 174, 60, 18, 0, " nH/N\u00b2", 0},
+    {C(Label27), nullptr, 216, 174, 42, 18, 0, "\u00b5i = ", kBlue},
+    {C(Label5), nullptr, 258, 172, 92, 22, 0, "xxx", kWhite | kCentre, CAP(Label27)},
 };
 // clang-format on
 
@@ -76,7 +76,7 @@ constexpr ControlDef<Form3Controls> kForm3Layout[] = {
 // headings and units, "AL = " and "µi = " at 12 points, "(le/Ae)" at 10 and Σ
 // at 14.
 constexpr int kWindowFont = 11;
-constexpr std::pair<TLabel* Form3Controls::*, int> kFonts[] = {
+constexpr std::pair<TLabel * Form3Controls::*, int> kFonts[] = {
     {&Form3Controls::Label1, 16},  {&Form3Controls::Label2, 16},  {&Form3Controls::Label3, 16},
     {&Form3Controls::Label4, 16},  {&Form3Controls::Label5, 16},  {&Form3Controls::Label19, 16},
     {&Form3Controls::Label20, 16}, {&Form3Controls::Label21, 16}, {&Form3Controls::Label22, 16},
@@ -97,6 +97,7 @@ TForm3::TForm3() : TToolWindow("Form3", 353, 50, 364, 201) {
         QFont f = l->font();
         f.setPixelSize(px);
         l->setFont(f);
+        if (l->AutoSize) l->adjustSize();
     }
     for (TEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6})
         e->OnChange = [this] { Edit1Change(); };
