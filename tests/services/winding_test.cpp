@@ -60,7 +60,9 @@ TEST(Winding, WireLengthBeyondTheRangeRaisesInsteadOfInfOrNaN) {
     // Without a turn the overflowing cross-section must not turn into 0 x inf.
     EXPECT_EQ(FaultOf([&] { WireLengthCm({1.0L, 0.5L, huge}, 0); }), "Gleitkomma\u00fcberlauf");
     EXPECT_EQ(FaultOf([&] { WireLengthCm({huge, -huge, 1.0L}, 1); }), "Gleitkomma\u00fcberlauf");
-    EXPECT_EQ(FaultOf([] { WireLengthCm({1e30L, 1.0L, 1.0L}, 10); }),
+    EXPECT_EQ(FaultOf([] {
+                  WireLengthCm({1e30L, 1.0L, 1.0L}, 10);
+              }),
               "Ung\u00fcltige Gleitkommaoperation");  // beyond the 64-bit centimetres
 }
 
