@@ -170,6 +170,9 @@ TEST_F(AlWindow, relabelling_follows_the_language_and_empties_the_hints) {
     W().Label6->SetHint("a|b");
     W().GroupBox1->SetHint("a|b");
     Winding("20", "10");
+    // A switch does not recompute the window: a bad text shows no box.
+    Retype(W().Edit5, "x");
+    TakeErrors();
     const struct {
         TMenuItem* TForm1::*item;
         const char *caption, *turns, *wound, *coating, *group;
@@ -194,6 +197,7 @@ TEST_F(AlWindow, relabelling_follows_the_language_and_empties_the_hints) {
         EXPECT_EQ(W().Label15->text(), "h");
         EXPECT_EQ(W().Label25->text(), "AL = ");
         EXPECT_EQ(W().Label4->text(), "25.00");
+        EXPECT_TRUE(TakeErrors().isEmpty());
     }
 }
 
