@@ -53,8 +53,9 @@ constexpr int kStatusBarHeight = 19;
 TForm1::TForm1() : TForm("Form1", kClientWidth, kClientHeight) {
     Form1 = this;
     Tag = 351;
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     BuildFrame();
     BuildIronPowderPage();
     BuildFerritePage();

@@ -9,8 +9,9 @@ TToolWindow::TToolWindow(const QString& name, int tag, int helpContext, int widt
     Tag = tag;
     HelpContext = helpContext;
     SetCaption(QString::fromStdString(LoadLanguageString(tag, kGerman)));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
 }
 
 }  // namespace pelmora
