@@ -35,8 +35,8 @@ constexpr ControlDef<ResonanceControls> kResonanceWindow[] = {
     {C(ComboBox1), IN(GroupBox1), 58, 28, 52, 22, 0, kHenry, kYellow},
     {C(Edit2), IN(GroupBox1), 124, 28, 50, 22, 0, nullptr, kLime},
     {C(ComboBox2), IN(GroupBox1), 176, 28, 52, 22, 0, kFarad, kYellow},
-    {C(Label1), IN(GroupBox1), 236, 27, 70, 24, 0, "", kWhite | kCentre},
-    {C(Label2), IN(GroupBox1), 310, 30, 40, 20, 0, "MHz", kBlue},
+    {C(Label1), IN(GroupBox1), 236, 27, 74, 24, 0, "", kWhite | kCentre},
+    {C(Label2), IN(GroupBox1), 312, 30, 40, 20, 0, "MHz", kBlue},
 
     {C(GroupBox2), nullptr, 4, 68, 356, 64, 0,
      "--------- L ------------------- f ---------------- C ------------", 0},
@@ -44,8 +44,8 @@ constexpr ControlDef<ResonanceControls> kResonanceWindow[] = {
     {C(ComboBox3), IN(GroupBox2), 58, 28, 52, 22, 0, kHenry, kYellow},
     {C(Edit4), IN(GroupBox2), 124, 28, 50, 22, 0, nullptr, kLime},
     {C(ComboBox4), IN(GroupBox2), 176, 28, 52, 22, 0, kHertz, kYellow},
-    {C(Label3), IN(GroupBox2), 236, 27, 70, 24, 0, "", kWhite | kCentre},
-    {C(Label4), IN(GroupBox2), 310, 30, 40, 20, 0, "pF", kBlue},
+    {C(Label3), IN(GroupBox2), 236, 27, 74, 24, 0, "", kWhite | kCentre},
+    {C(Label4), IN(GroupBox2), 312, 30, 40, 20, 0, "pF", kBlue},
 
     {C(GroupBox3), nullptr, 4, 134, 356, 64, 0,
      "--------- C ------------------- f ---------------- L ------------", 0},
@@ -53,8 +53,8 @@ constexpr ControlDef<ResonanceControls> kResonanceWindow[] = {
     {C(ComboBox5), IN(GroupBox3), 58, 28, 52, 22, 0, kFarad, kYellow},
     {C(Edit6), IN(GroupBox3), 124, 28, 50, 22, 0, nullptr, kLime},
     {C(ComboBox6), IN(GroupBox3), 176, 28, 52, 22, 0, kHertz, kYellow},
-    {C(Label5), IN(GroupBox3), 236, 27, 70, 24, 0, "", kWhite | kCentre},
-    {C(Label6), IN(GroupBox3), 310, 30, 40, 20, 0, "\u00b5H", kBlue},
+    {C(Label5), IN(GroupBox3), 236, 27, 74, 24, 0, "", kWhite | kCentre},
+    {C(Label6), IN(GroupBox3), 312, 30, 40, 20, 0, "\u00b5H", kBlue},
 };
 // clang-format on
 

@@ -26,12 +26,12 @@ namespace {
 // clang-format off
 constexpr ControlDef<ConversionControls> kConversionWindow[] = {
     {C(GroupBox1), nullptr, 4, 2, 356, 84, 0, " inch <-> meter ", 0},
-    {C(Edit1), IN(GroupBox1), 8, 24, 70, 22, 0, nullptr, kLime},
-    {C(ComboBox1), IN(GroupBox1), 80, 24, 46, 22, 0, "in\nft\nyd", kYellow},
+    {C(Edit1), IN(GroupBox1), 8, 24, 62, 22, 0, nullptr, kLime},
+    {C(ComboBox1), IN(GroupBox1), 72, 24, 54, 22, 0, "in\nft\nyd", kYellow},
     {C(Label1), IN(GroupBox1), 150, 23, 70, 24, 0, "", kWhite | kCentre},
     {C(Label6), IN(GroupBox1), 224, 26, 30, 18, 0, "m", kBlue},
-    {C(Edit2), IN(GroupBox1), 8, 54, 70, 22, 0, nullptr, kLime},
-    {C(ComboBox2), IN(GroupBox1), 80, 54, 46, 22, 0, "mm\ncm\nm", kYellow},
+    {C(Edit2), IN(GroupBox1), 8, 54, 62, 22, 0, nullptr, kLime},
+    {C(ComboBox2), IN(GroupBox1), 72, 54, 54, 22, 0, "mm\ncm\nm", kYellow},
     {C(Label2), IN(GroupBox1), 150, 53, 70, 24, 0, "", kWhite | kCentre},
     {C(Label5), IN(GroupBox1), 224, 56, 30, 18, 0, "in", kBlue},
 

@@ -3,6 +3,7 @@
 
 #include "tools/form4.h"
 
+#include <QAccessible>
 #include <QTest>
 
 #include "platform/help.h"
@@ -270,6 +271,21 @@ TEST_F(CopperResistance, a_language_switch_relabels_without_recomputing) {
         EXPECT_EQ(W().Label11->text(), QString::fromUtf8("\u00b0C"));
         EXPECT_EQ(Shown(), "89.127 m");
     }
+}
+
+TEST_F(CopperResistance, inputs_and_result_are_named_by_their_captions) {
+    F().Deutsch1->trigger();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(W().Edit1)->text(QAccessible::Name),
+              QString::fromUtf8("L\u00e4nge"));
+    EXPECT_EQ(W().ComboBox1->accessibleDescription(), QString::fromUtf8("L\u00e4nge"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(W().ComboBox2)
+                  ->relations(QAccessible::Label)
+                  .value(0)
+                  .first->text(QAccessible::Name),
+              "D");
+    EXPECT_EQ(W().Label3->accessibleDescription(), "Widerstand");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(W().Edit3)->text(QAccessible::Name),
+              QString::fromUtf8("\u00b0C"));
 }
 
 TEST_F(CopperResistance, F1_anywhere_in_the_window_opens_its_topic) {
