@@ -5,6 +5,7 @@
 #include "app/form1.h"
 #include "app/globals.h"
 #include "pages/core_page.h"
+#include "tools/form4.h"
 
 namespace pelmora {
 
@@ -41,6 +42,7 @@ void TForm1::SwitchDisplaySystem(bool imperial) {
     ComboBox21Change();
 
     // Copper-resistance window, once it exists
+    if (Form4) Form4->SwitchDisplaySystem(imperial);
 }
 
 void TForm1::inchfootAWG1Click() { SwitchDisplaySystem(true); }

@@ -128,10 +128,17 @@ void TComboBox::SetStyle(Style style) {
     style_ = style;
     const QSignalBlocker block(this);
     setEditable(style == Style::Simple);
+    // Return keeps the typed text as it is instead of adding it as an entry.
+    setInsertPolicy(QComboBox::NoInsert);
     if (QLineEdit* edit = lineEdit()) {
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textEdited, this, [this] { Run(OnChange); });
     }
+}
+
+void TComboBox::keyPressEvent(QKeyEvent* event) {
+    if (FilterKey(event, OnKeyPress, [this](QKeyEvent* e) { QComboBox::keyPressEvent(e); })) return;
+    QComboBox::keyPressEvent(event);
 }
 
 bool TComboBox::eventFilter(QObject* watched, QEvent* event) {

@@ -99,6 +99,9 @@ public:
     QString Text() const { return currentText(); }
 
 protected:
+    // A typed entry takes its keys through the combo box, which hands them to
+    // its line edit past any event filter.
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The hint's short part describes the list to assistive technology.
     void ApplyHint() override;

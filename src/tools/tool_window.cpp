@@ -1,5 +1,6 @@
 #include "tools/tool_window.h"
 
+#include "platform/look.h"
 #include "services/strings.h"
 
 namespace pelmora {
@@ -13,5 +14,32 @@ TToolWindow::TToolWindow(const QString& name, int tag, int helpContext, int widt
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 }
+
+namespace tools {
+
+void SetPixelSize(QWidget* control, int pixels) {
+    QFont f = control->font();
+    f.setPixelSize(pixels);
+    control->setFont(f);
+    if (auto* label = dynamic_cast<platform::TLabel*>(control); label && label->AutoSize)
+        label->adjustSize();
+}
+
+void SetCaptionLook(platform::TGroupBox* group, int pixels, QColor colour) {
+    // A group's font and palette pass on to the controls inside unless they
+    // hold their own, so each keeps its present size and text colour first.
+    for (QWidget* c : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QFont f = c->font();
+        f.setPixelSize(f.pixelSize());
+        c->setFont(f);
+        platform::SetTextColour(c, c->palette().color(QPalette::WindowText));
+    }
+    QFont f = group->font();
+    f.setPixelSize(pixels);
+    group->setFont(f);
+    platform::SetTextColour(group, colour);
+}
+
+}  // namespace tools
 
 }  // namespace pelmora

@@ -1,5 +1,5 @@
 #pragma once
-// What the four tool windows share: fixed size, hidden when closed, their
+// What the four tool windows share: fixed size, hidden on close, their
 // help context on the window itself.
 
 #include "platform/controls.h"
@@ -10,5 +10,17 @@ class TToolWindow : public platform::TForm {
 public:
     TToolWindow(const QString& name, int tag, int helpContext, int width, int height);
 };
+
+namespace tools {
+
+// A font size the layout's look flags do not give; an auto-sized label
+// takes the size of its caption in the new font.
+void SetPixelSize(QWidget* control, int pixels);
+
+// A group's caption in its own size and colour, while the controls inside
+// keep the font and colours they have.
+void SetCaptionLook(platform::TGroupBox* group, int pixels, QColor colour);
+
+}  // namespace tools
 
 }  // namespace pelmora
