@@ -93,6 +93,33 @@ TEST_F(FerritePage, start_in_imperial_display_shows_the_stored_inch_texts) {
     EXPECT_FALSE(F().Label242->isVisibleTo(F().TabSheet2));
 }
 
+TEST_F(FerritePage, metric_passes_leave_the_wire_length_unit_to_the_display_switch) {
+    F().Label139->SetCaption("unit");
+    Retype(F().Edit17, "10");
+    EXPECT_EQ(TextOf("Label139"), "unit");
+    F().inchfootAWG1->trigger();
+    EXPECT_EQ(TextOf("Label139"), " in");
+    F().Label139->SetCaption("unit");
+    Retype(F().Edit17, "100");
+    EXPECT_EQ(TextOf("Label139"), " in");  // imperial passes write it
+}
+
+TEST_F(FerritePage, lists_without_a_selection_read_no_table) {
+    F().ComboBox5->SetItemIndex(-1);
+    F().ComboBox6->SetItemIndex(-1);
+    F().ComboBox5Change();
+    ExpectTexts({{"Label111", ""},
+                 {"Label112", ""},
+                 {"Label113", ""},
+                 {"Label227", ""},
+                 {"Label118", "0.00"},
+                 {"Label121", "  0.0"},
+                 {"Label265", "xxx"}});
+    EXPECT_TRUE(NoticeShown());
+    F().inchfootAWG1->trigger();
+    ExpectTexts({{"Label118", "0.000"}, {"Label119", "0.000"}, {"Label120", "0.000"}});
+}
+
 TEST_F(FerritePage, FT50_43_for_10_microhenry_at_1_megahertz) {
     Wind("10", "\u00b5H", "1", "MHz");
     ExpectTexts({{"Label121", "  375"},
@@ -392,7 +419,7 @@ TEST_F(FerritePage, negative_frequency_hides_the_flux_and_ends_at_the_loss) {
     Retype(F().Edit28, "10");
     Retype(F().Edit18, "-100");
     const QStringList errors = TakeErrors();
-    ASSERT_FALSE(errors.isEmpty());
+    ASSERT_EQ(errors.size(), 4);  // "-", then -1, -10 and -100 kHz
     EXPECT_EQ(errors.last(), QString::fromUtf8(kInvalidOperation));
     ExpectTexts({{"Label259", "xxx"}, {"Label261", "xxx"}, {"Label265", "945"}});
     // A negative reactance shows in pico, like every value below 1e-9.
