@@ -27,18 +27,18 @@ namespace {
 
 // clang-format off
 constexpr ControlDef<FerriteControls> kFerritePage[] = {
-    {C(ComboBox5), nullptr, 8, 10, 72, 22, 405, nullptr, kYellow},
-    {C(Label164), nullptr, 84, 8, 10, 24, 0, "-", kLarge},
-    {C(ComboBox6), nullptr, 98, 10, 90, 22, 406, nullptr, kYellow},
-    {C(Label226), nullptr, 98, 38, 30, 14, 0, " \u00b5i = ", kSmall},
-    {C(Label227), nullptr, 130, 37, 40, 15, 0, "", kWhite | kSmall | kCentre, CAP(Label226)},
-    {C(Label114), nullptr, 208, 4, 300, 16, 114, "Frequenzbereiche in MHz", 0},
-    {C(Label111), nullptr, 208, 22, 104, 18, 0, "", kWhite | kCentre, CAP(Label115)},
-    {C(Label112), nullptr, 318, 22, 104, 18, 0, "", kWhite | kCentre, CAP(Label116)},
-    {C(Label113), nullptr, 428, 22, 104, 18, 0, "", kWhite | kCentre, CAP(Label117)},
-    {C(Label115), nullptr, 208, 42, 104, 16, 115, "Resonanz", kCentre},
-    {C(Label116), nullptr, 318, 42, 104, 16, 116, "Breitband", kCentre},
-    {C(Label117), nullptr, 428, 42, 104, 16, 117, "Drossel", kCentre},
+    {C(ComboBox5), nullptr, 8, 10, 88, 22, 405, nullptr, kYellow},
+    {C(Label164), nullptr, 100, 8, 10, 24, 0, "-", kLarge},
+    {C(ComboBox6), nullptr, 114, 10, 90, 22, 406, nullptr, kYellow},
+    {C(Label226), nullptr, 114, 38, 30, 14, 0, " \u00b5i = ", kSmall},
+    {C(Label227), nullptr, 146, 37, 40, 15, 0, "", kWhite | kSmall | kCentre, CAP(Label226)},
+    {C(Label114), nullptr, 216, 4, 300, 16, 114, "Frequenzbereiche in MHz", 0},
+    {C(Label111), nullptr, 216, 22, 104, 18, 0, "", kWhite | kCentre, CAP(Label115)},
+    {C(Label112), nullptr, 326, 22, 104, 18, 0, "", kWhite | kCentre, CAP(Label116)},
+    {C(Label113), nullptr, 436, 22, 104, 18, 0, "", kWhite | kCentre, CAP(Label117)},
+    {C(Label115), nullptr, 216, 42, 104, 16, 115, "Resonanz", kCentre},
+    {C(Label116), nullptr, 326, 42, 104, 16, 116, "Breitband", kCentre},
+    {C(Label117), nullptr, 436, 42, 104, 16, 117, "Drossel", kCentre},
 
     {C(Label124), nullptr, 8, 70, 24, 16, 124, "Da", 0},
     {C(Label118), nullptr, 34, 68, 50, 18, 0, "", kWhite | kCentre, CAP(Label124)},
@@ -52,7 +52,7 @@ constexpr ControlDef<FerriteControls> kFerritePage[] = {
     {C(Label130), nullptr, 352, 70, 36, 16, 0, "AL =", kBlue},
     {C(Label121), nullptr, 390, 68, 52, 18, 0, "", kWhite | kRight, CAP(Label130)},
     {C(Label131), nullptr, 444, 70, 100, 16, 0, " mH/(1000 N)\u00b2", 0},
-    {C(Label122), nullptr, 352, 90, 212, 18, 122, "Dieser Typ ist nicht verf\u00fcgbar!", kNotice},
+    {C(Label122), nullptr, 348, 90, 216, 18, 122, "Dieser Typ ist nicht verf\u00fcgbar!", kNotice},
 
     {C(Label133), nullptr, 8, 112, 100, 16, 133, "Induktivit\u00e4t", 0},
     {C(Edit17), nullptr, 8, 130, 84, 22, 0, nullptr, kLime, CAP(Label133)},
@@ -118,8 +118,8 @@ void TForm1::BuildFerritePage() {
     FormBuilder(this, TabSheet2).Build<FerriteControls>(*this, kFerritePage);
     for (const char* size : cat::FerriteSizeNames) ComboBox5->addItem(size);
     for (const char* material : cat::FerriteMaterialNames) ComboBox6->addItem(material);
-    // The layout reads top to bottom; the keyboard takes the winding inputs
-    // first, then the application group.
+    // Unlike the rows, the keyboard visits the turns group before the
+    // inductance unit, and the application group last.
     QWidget* order[] = {ComboBox5, ComboBox6,  Edit17,     Edit19,     ComboBox12,
                         Edit18,    ComboBox13, ComboBox24, ComboBox25, Edit28};
     for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
