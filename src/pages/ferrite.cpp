@@ -112,6 +112,8 @@ constexpr ControlDef<FerriteControls> kFerritePage[] = {
 #undef IN
 #undef CAP
 
+static_assert(std::tuple_size_v<FerriteLossBands> == cat::kFerriteLossBands);
+
 }  // namespace
 
 void TForm1::BuildFerritePage() {

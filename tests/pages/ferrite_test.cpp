@@ -284,6 +284,11 @@ TEST_F(FerritePage, flux_loss_and_temperature_rise_for_a_voltage) {
          " 13", kBlack},
         {"FT240", "F", "10", "\u00b5H", "1", "MHz", "10", 0, 0, "150", " 90", kBlack, "22", "0.5",
          "  3", kBlack},
+        // Both read "150"; the colour follows the unrounded flux.
+        {"FT240", "F", "10", "\u00b5H", "1", "MHz", "16.73", 0, 0, "150", "150", kBlack, nullptr,
+         nullptr, nullptr, kBlack},
+        {"FT240", "F", "10", "\u00b5H", "1", "MHz", "16.735", 0, 0, "150", "150", kRed, nullptr,
+         nullptr, nullptr, kBlack},
         {"FT50", "F", "100", "\u00b5H", "100", "kHz", "", 0, 0, "500", "  0", kBlack, "0", "0",
          "  0", kBlack},
         {"FT50", "F", "100", "\u00b5H", "10", "kHz", "0", 0, 0, "xxx", "xxx", kBlack, "0", "0",
