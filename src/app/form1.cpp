@@ -191,6 +191,12 @@ void TForm1::FormCreate() {
     ComboBox22->SetItemIndex(0);  // G
     ComboBox23->SetItemIndex(0);  // G
     // Ferrite page
+    ComboBox5->SetItemIndex(2);   // FT50
+    ComboBox6->SetItemIndex(0);   // 43
+    ComboBox12->SetItemIndex(1);  // µH
+    ComboBox13->SetItemIndex(2);  // MHz
+    ComboBox24->SetItemIndex(0);  // G
+    ComboBox25->SetItemIndex(0);  // G
 
     // SIFERRIT page
 

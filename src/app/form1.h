@@ -73,6 +73,10 @@ public:
 
     // Ferrite page
     void ComboBox5Change();
+    void Edit17KeyPress(char32_t& key);
+    void Edit18KeyPress(char32_t& key);
+    void Edit19KeyPress(char32_t& key);
+    void Edit28KeyPress(char32_t& key);
 
     // SIFERRIT page
     void ComboBox3Change();

@@ -20,6 +20,7 @@ void TForm1::SwitchDisplaySystem(bool imperial) {
     ComboBox1Change();
 
     // Ferrite page
+    ShowUnits({{Label127, Label128, Label129}, Label139, Label140, Label242}, imperial);
     ComboBox5Change();
 
     // SIFERRIT page

@@ -1,6 +1,7 @@
 #include "pages/core_page.h"
 
 #include "app/globals.h"
+#include "platform/locale.h"
 #include "services/measure.h"
 #include "services/text_format.h"
 
@@ -117,9 +118,34 @@ void ShowUnits(const CoreUnitLabels& labels, bool imperial) {
     labels.gaugeMark->setVisible(imperial);
 }
 
-void ShowTemperatureRise(TLabel* label, long double dT) {
-    label->SetFontColor(dT >= 50.0L ? Qt::red : Qt::black);
-    label->SetCaption(ToQ(Str(dT, 3, 0)));
+long double ShowFluxSteps(const FluxControls& controls, long double f, long double Ae,
+                          long double Nt, FluxWithoutMaximum rule) {
+    const MaxFlux max = ShowRecommendedMaxFlux(controls.maximum, f);
+    const long double V = Read(controls.voltage);
+    const std::optional<long double> B = WindingFluxGauss(V, Ae, f, Nt);
+    ShowFlux(controls.flux, B, controls.maximum, max, rule);
+    return B.value_or(0.0L);
+}
+
+QString LocaleNumber(long double x) {
+    return ToQ(FloatToStr(x, platform::NumberDecimalSeparator().toStdString()));
+}
+
+void ShowLossDensity(const LossLabels& labels, long double P) {
+    labels.density->SetCaption(LocaleNumber(RoundTo(P, 0)));
+}
+
+void ShowHeating(const LossLabels& labels, long double volume, long double PW, long double As) {
+    labels.power->SetHint("|  volume = " + LocaleNumber(volume) + " cm\u00b3");
+    labels.power->SetCaption(LocaleNumber(RoundTo(PW, -2)));
+    const long double dT = TemperatureRise(PW, As);
+    labels.rise->SetFontColor(dT >= 50.0L ? Qt::red : Qt::black);
+    labels.rise->SetCaption(ToQ(Str(dT, 3, 0)));
+    labels.rise->SetHint("|  surface area = " + LocaleNumber(RoundTo(As, -2)) + " cm\u00b2");
+}
+
+void ShowNoLossData(const LossLabels& labels) {
+    for (TLabel* l : {labels.density, labels.power, labels.rise}) l->SetCaption("xxx");
 }
 
 }  // namespace pelmora::pages

@@ -97,6 +97,37 @@ enum class FluxWithoutMaximum { Compared, Hidden };
 void ShowFlux(const FluxDisplay& flux, std::optional<long double> B, const FluxDisplay& maximum,
               const MaxFlux& max, FluxWithoutMaximum rule);
 
+// The flux results of a core page and the voltage input between them.
+struct FluxControls {
+    FluxDisplay maximum;
+    TEdit* voltage;
+    FluxDisplay flux;
+};
+// The recommended maximum flux at f (Hz), then the voltage (a text that is
+// not a number ends the pass there), then the flux of that voltage on Nt
+// turns around Ae cm². Returns the flux in gauss, 0 where none is computed,
+// whatever the label shows.
+long double ShowFluxSteps(const FluxControls& controls, long double f, long double Ae,
+                          long double Nt, FluxWithoutMaximum rule);
+
+// The loss results of a core page.
+struct LossLabels {
+    TLabel* density;
+    TLabel* power;
+    TLabel* rise;
+};
+// A number in general format with the locale's decimal separator.
+QString LocaleNumber(long double x);
+// The loss density P (mW/cm³), rounded to whole numbers.
+void ShowLossDensity(const LossLabels& labels, long double P);
+// The dissipated power PW (W), with the core's volume (cm³) in its hint;
+// then the temperature rise over the surface As (cm²), red from 50 °C, with
+// the surface in its hint.
+void ShowHeating(const LossLabels& labels, long double volume, long double PW, long double As);
+// A material without loss data: the three results read "xxx", their hints
+// and colour stay.
+void ShowNoLossData(const LossLabels& labels);
+
 // The unit labels of a core page that follow the display system: the three
 // dimensions (none on the unknown-core page), the wire length, the largest
 // wire diameter and its gauge mark.
@@ -107,8 +138,5 @@ struct CoreUnitLabels {
     TLabel* gaugeMark;
 };
 void ShowUnits(const CoreUnitLabels& labels, bool imperial);
-
-// A temperature rise in °C, red from 50 °C.
-void ShowTemperatureRise(TLabel* label, long double dT);
 
 }  // namespace pelmora::pages

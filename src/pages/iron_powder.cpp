@@ -11,7 +11,6 @@
 #include "catalog/unit_factors.h"
 #include "pages/core_page.h"
 #include "platform/form_builder.h"
-#include "platform/locale.h"
 #include "services/measure.h"
 #include "services/number_entry.h"
 #include "services/text_format.h"
@@ -169,40 +168,27 @@ void TForm1::ComboBox1Change() {
     ReactanceDisplay({Label24, Label26, Label25}, Reactance(f, w.L));
 
     // Flux
-    const FluxDisplay maxDisplay{Label222, ComboBox22};
-    const MaxFlux max = ShowRecommendedMaxFlux(maxDisplay, f);
-    const long double V = Read(Edit22);
-    std::optional<long double> B;
-    if (f > 0.0L && w.Nt > 0.0L)
-        B = FluxGauss(V, size ? cat::IronPowderCrossSection[s] : 0.0L, f, w.Nt);
-    ShowFlux({Label223, ComboBox23}, B, maxDisplay, max, FluxWithoutMaximum::Compared);
+    const long double B = ShowFluxSteps({{Label222, ComboBox22}, Edit22, {Label223, ComboBox23}}, f,
+                                        size ? cat::IronPowderCrossSection[s] : 0.0L, w.Nt,
+                                        FluxWithoutMaximum::Compared);
 
     // Core loss, dissipated power, temperature rise
-    const std::string sepText = platform::NumberDecimalSeparator().toStdString();
-    auto G = [&sepText](long double x) { return ToQ(FloatToStr(x, sepText)); };
+    const LossLabels results{Label248, Label256, Label249};
     const long double a = mix ? cat::IronPowderLossA[m] : 0.0L;
     const CoreLoss loss =
         mix ? IronPowderCoreLoss(a, cat::IronPowderLossB[m], cat::IronPowderLossC[m],
-                                 cat::IronPowderLossD[m], f, B.value_or(0.0L))
+                                 cat::IronPowderLossD[m], f, B)
             : CoreLoss{};
-    const long double P = fp::Add(loss.hysteresis, loss.eddy);
-    Label248->SetCaption(G(RoundTo(P, 0)));
-    Label248->SetHint("|  hysteresis loss = " + G(RoundTo(loss.hysteresis, -2)) +
-                      " mW/cm\u00b3 +  eddy-current loss = " + G(RoundTo(loss.eddy, -2)) +
-                      " mW/cm\u00b3");
+    ShowLossDensity(results, fp::Add(loss.hysteresis, loss.eddy));
+    Label248->SetHint("|  hysteresis loss = " + LocaleNumber(RoundTo(loss.hysteresis, -2)) +
+                      " mW/cm\u00b3 +  eddy-current loss = " +
+                      LocaleNumber(RoundTo(loss.eddy, -2)) + " mW/cm\u00b3");
     const long double volume = size ? cat::IronPowderVolume[s] : 0.0L;
-    Label256->SetHint("|  volume = " + G(volume) + " cm\u00b3");
-    const long double PW = fp::Add(fp::Div(fp::Mul(volume, loss.hysteresis), 1000.0L),
-                                   fp::Div(fp::Mul(volume, loss.eddy), 1000.0L));
-    Label256->SetCaption(G(RoundTo(PW, -2)));
-    const long double As = size ? cat::IronPowderSurface[s] : 0.0L;
-    ShowTemperatureRise(Label249, TemperatureRise(PW, As));
-    Label249->SetHint("|  surface area = " + G(RoundTo(As, -2)) + " cm\u00b2");
-    if (a == 0.0L) {
-        Label248->SetCaption("xxx");
-        Label256->SetCaption("xxx");
-        Label249->SetCaption("xxx");
-    }
+    ShowHeating(
+        results, volume,
+        fp::Add(DissipatedPower(volume, loss.hysteresis), DissipatedPower(volume, loss.eddy)),
+        size ? cat::IronPowderSurface[s] : 0.0L);
+    if (a == 0.0L) ShowNoLossData(results);
 
     // Inductance from turns
     InductanceFromTurns(Edit2, AL, f, {Label38, Label39}, {Label40, Label18, Label42});

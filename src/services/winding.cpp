@@ -41,6 +41,12 @@ long double FluxGauss(long double V, long double Ae, long double f, long double 
     return fp::Div(fp::Mul(V, 100.0L), fp::Mul(fp::Mul(fp::Mul(Ae, 4.44L), fMHz), Nt));
 }
 
+std::optional<long double> WindingFluxGauss(long double V, long double Ae, long double f,
+                                            long double Nt) {
+    if (f > 0.0L && Nt > 0.0L) return FluxGauss(V, Ae, f, Nt);
+    return std::nullopt;
+}
+
 bool FluxAboveMaximum(int fluxUnit, long double flux, int maxUnit, long double maximum) {
     return (fluxUnit * 9 + 1) * flux > (maxUnit * 9 + 1) * maximum;
 }
@@ -54,6 +60,26 @@ CoreLoss IronPowderCoreLoss(long double a, long double b, long double c, long do
                                fp::Div(c, Power(B, 1.65L))));
     loss.eddy = fp::Mul(fp::Mul(fp::Mul(fp::Mul(d, f), f), B), B);
     return loss;
+}
+
+int FerriteLossBand(long double f) {
+    const long double fkHz = f / 1000.0L;
+    if (fkHz < 10.0L) return 0;
+    if (fkHz < 20.0L) return 1;
+    if (fkHz < 100.0L) return 2;
+    if (fkHz < 500.0L) return 3;
+    if (fkHz < 1000.0L) return 4;
+    return 5;
+}
+
+long double FerriteCoreLoss(const FerriteLossBands& bands, long double f, long double B) {
+    const int band = B > 0.0L && bands[0].k != 0.0L ? FerriteLossBand(f) : 0;
+    const FerriteLossCoefficients& c = bands[band];
+    return fp::Mul(fp::Mul(c.k, Power(f / 1000.0L, c.x)), Power(B / 1000.0L, c.y));
+}
+
+long double DissipatedPower(long double volume, long double P) {
+    return fp::Div(fp::Mul(volume, P), 1000.0L);
 }
 
 long double TemperatureRise(long double PW, long double As) {

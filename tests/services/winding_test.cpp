@@ -103,6 +103,15 @@ TEST(Flux, DensityFromVoltageTurnsAndCrossSection) {
     EXPECT_NEAR(static_cast<double>(FluxGauss(97, 0.121L, 7e6L, Nt)), 57.096, 5e-4);
 }
 
+TEST(Flux, OfAWindingNeedsAFrequencyAndTurns) {
+    const long double Nt = TurnsFor(10e-6L, kT50_2);
+    EXPECT_EQ(WindingFluxGauss(10, 0.121L, 7e6L, Nt), FluxGauss(10, 0.121L, 7e6L, Nt));
+    EXPECT_EQ(WindingFluxGauss(0, 0.121L, 7e6L, Nt), 0.0L);
+    EXPECT_EQ(WindingFluxGauss(10, 0.121L, 0.0L, Nt), std::nullopt);
+    EXPECT_EQ(WindingFluxGauss(10, 0.121L, -7e6L, Nt), std::nullopt);
+    EXPECT_EQ(WindingFluxGauss(10, 0.121L, 7e6L, 0.0L), std::nullopt);
+}
+
 TEST(Flux, AboveTheMaximumComparesBothInGaussStrictly) {
     const struct {
         int fluxUnit;
@@ -140,6 +149,58 @@ TEST(IronPowderLoss, HysteresisAndEddyCurrentParts) {
     }
     // A mix without loss data has no hysteresis part.
     EXPECT_EQ(IronPowderCoreLoss(0, 0, 0, 0, 7e6L, 6.0L).hysteresis, 0.0L);
+}
+
+// Material F of the FT catalogue by band.
+constexpr FerriteLossBands kF{{{0.79L, 1.06L, 2.85L},
+                               {0.0717L, 1.72L, 2.66L},
+                               {0.0717L, 1.72L, 2.66L},
+                               {0.0573L, 1.66L, 2.68L},
+                               {0.0126L, 1.88L, 2.29L},
+                               {0.0126L, 1.88L, 2.29L}}};
+constexpr FerriteLossBands kNoLossData{};
+
+TEST(FerriteLoss, BandsByFrequencyWithEachEdgeInTheBandAbove) {
+    const struct {
+        long double f;
+        int band;
+    } cases[] = {
+        {-1e6L, 0}, {0, 0},      {9999, 0},   {9999.999L, 0}, {10e3L, 1},  {19999, 1}, {20e3L, 2},
+        {99999, 2}, {100e3L, 3}, {499999, 3}, {500e3L, 4},    {999999, 4}, {1e6L, 5},  {1e9L, 5},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FerriteLossBand(c.f), c.band) << double(c.f);
+}
+
+TEST(FerriteLoss, DensityIsKTimesPowersOfKilohertzAndKilogauss) {
+    const struct {
+        long double f, B;
+        const char* loss;
+    } cases[] = {
+        {100e3L, 2162.0174L, "945"},   // band 3
+        {9999, 21622.337L, "57817"},   // band 0
+        {10e3L, 21620.174L, "13373"},  // band 1
+        {1e6L, 89.6L, "22"},           // band 5
+        {100e3L, 0.0L, "0"},           // no flux: band 0, 0 to a power
+        {0.0L, 0.0L, "0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Rounded(FerriteCoreLoss(kF, c.f, c.B), 0), c.loss) << double(c.f);
+    // Without loss data every exponent is 0: even a negative frequency or
+    // flux gives 0 × 1 × 1.
+    EXPECT_EQ(FerriteCoreLoss(kNoLossData, 100e3L, 2162.0L), 0.0L);
+    EXPECT_EQ(FerriteCoreLoss(kNoLossData, -100e3L, -2162.0L), 0.0L);
+}
+
+TEST(FerriteLoss, NegativeFluxOrFrequencyHasNoRealPower) {
+    EXPECT_EQ(FaultOf([] { FerriteCoreLoss(kF, 100e3L, -2162.0L); }),
+              "Ung\u00fcltige Gleitkommaoperation");
+    EXPECT_EQ(FaultOf([] { FerriteCoreLoss(kF, -100e3L, 0.0L); }),
+              "Ung\u00fcltige Gleitkommaoperation");
+}
+
+TEST(Heating, DissipatedPowerFromDensityAndVolume) {
+    EXPECT_EQ(Rounded(DissipatedPower(0.401L, 945.3165L), -2), "0.38");
+    EXPECT_EQ(DissipatedPower(0.401L, 0.0L), 0.0L);
 }
 
 TEST(Heating, TemperatureRiseFromPowerOverSurface) {
