@@ -126,8 +126,19 @@ QString Application::WithFullStop(const QString& message) {
     return message;
 }
 
+QString Application::ShownText(const QString& message) {
+    QString text = WithFullStop(message);
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20)
+            c = QChar(0x2400 + c.unicode());
+        else if (c.unicode() == 0x7F)
+            c = QChar(0x2421);
+    }
+    return text;
+}
+
 void Application::ShowException(const QString& message) {
-    const QString text = WithFullStop(message);
+    const QString text = ShownText(message);
     if (ErrorSink) {
         ErrorSink(text);
         return;
@@ -142,6 +153,8 @@ void Application::ShowException(const QString& message) {
 void Application::Guarded(const std::function<void()>& handler) {
     try {
         handler();
+    } catch (const CalcError& e) {
+        ShowException(QString::fromStdString(e.message()));
     } catch (const std::exception& e) {
         ShowException(QString::fromUtf8(e.what()));
     }

@@ -17,7 +17,7 @@ namespace pelmora::platform {
 class TForm;
 
 class Application : public QObject {
-public:
+  public:
     static Application& Instance();
 
     QString Title;
@@ -50,6 +50,10 @@ public:
     void ShowException(const QString& message);
     std::function<void(const QString&)> ErrorSink;
     static QString WithFullStop(const QString& message);
+    // The box's text: the message with its full stop, and any control
+    // character a quoted text holds (a pasted NUL, a tab) shown as its
+    // picture, so that the quote is seen whole.
+    static QString ShownText(const QString& message);
 
     // Runs a handler at an event boundary: a failure it raises is shown in the
     // error box and goes no further.
@@ -58,7 +62,7 @@ public:
     // Back to the state before any window existed.
     void Reset();
 
-private:
+  private:
     Application() = default;
     void ShowItemHint(QAction* item);
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -5,18 +5,27 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace pelmora {
 
 class CalcError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+  public:
+    explicit CalcError(std::string message)
+        : std::runtime_error(message), message_(std::move(message)) {}
+    // The whole message. what() is a C string and ends at the first NUL, which
+    // a quoted text that is not a number may hold.
+    const std::string& message() const { return message_; }
+
+  private:
+    std::string message_;
 };
 
 [[noreturn]] void RaiseInvalidOperation();  // "Ungültige Gleitkommaoperation"
 [[noreturn]] void RaiseZeroDivide();        // "Gleitkommadivision durch Null"
 [[noreturn]] void RaiseOverflow();          // "Gleitkommaüberlauf"
-[[noreturn]] void RaiseNotANumber(const std::string& text);  // "'%s' ist kein gültiger Gleitkommawert"
+[[noreturn]] void RaiseNotANumber(
+    const std::string& text);  // "'%s' ist kein gültiger Gleitkommawert"
 
 // Checked 80-bit arithmetic: operands are finite, a result that leaves the
 // finite range raises the fault the FPU would report. Underflow gives 0 (or a

@@ -1,6 +1,7 @@
-// Arbitrary typing into every input of the iron-powder page: the program
-// never crashes, every failure is one of the known boxes, and no result
-// label shows a non-number where a number belongs.
+// Arbitrary typing and pasting into every input of the iron-powder page,
+// numbers from the whole extended range included: the program never crashes,
+// every failure is one of the known boxes, no result label is left empty and
+// no label ever shows a non-finite value.
 
 #include <QRegularExpression>
 #include <random>
@@ -12,16 +13,43 @@ namespace {
 
 class IronPowderFuzz : public ProgramTest, public ::testing::WithParamInterface<const char*> {};
 
+// A number as a user types one (a few digits, either separator, a sign) or,
+// as often, one with an exponent anywhere in the extended range and a little
+// beyond it. The exponents gather where faults lie: near the range's ends (a
+// product or a scaling leaves the range) and near half of them (a square does).
+QString RandomNumber(std::mt19937& rng) {
+    std::uniform_int_distribution<int> digit(0, 9), coin(0, 1), third(0, 2), region(0, 9);
+    QString s = coin(rng) ? QStringLiteral("-") : QString();
+    s += QString::number(digit(rng) + 1);
+    if (coin(rng)) s += QString(coin(rng) ? u'.' : u',') + QString::number(digit(rng));
+    if (third(rng) == 0) return s;
+    const int r = region(rng);
+    const int e = r < 4   ? std::uniform_int_distribution<int>(4910, 4935)(rng)
+                  : r < 7 ? std::uniform_int_distribution<int>(2455, 2470)(rng)
+                          : std::uniform_int_distribution<int>(0, 4950)(rng);
+    return s + QStringLiteral("E") + QString::number(coin(rng) ? e : -e);
+}
+
+// A lone number or, as often, a run of tokens that mostly is none.
 QString RandomText(std::mt19937& rng) {
     static const char* const kTokens[] = {
         "0", "1", "7", "9", "12", "5.5", "3,3", ".", ",", "-", "+", "e", "E", "E5", "e-", "1e",
         "e+300", "E4931", "E-4950", "1e5000", " ", "  ", "x", "abc", "--", "+-", "1e-4000",
         "99999999999999999999", "0.000000001", "-1", "4294967296", "1.2.3", "\u00b5",
     };
+    if (rng() % 4) return RandomNumber(rng);
     std::uniform_int_distribution<int> count(0, 4);
     std::uniform_int_distribution<int> pick(0, std::size(kTokens) - 1);
     QString s;
     for (int n = count(rng); n > 0; --n) s += QString::fromUtf8(kTokens[pick(rng)]);
+    return s;
+}
+
+// Pasted texts may hold what cannot be typed.
+QString RandomPaste(std::mt19937& rng) {
+    static const char16_t kControls[] = {u'\0', u'\t', u'\x7f'};
+    QString s = RandomText(rng);
+    if (rng() % 4 == 0) s.insert(int(rng() % (s.size() + 1)), QChar(kControls[rng() % 3]));
     return s;
 }
 
@@ -36,35 +64,34 @@ TEST_P(IronPowderFuzz, arbitrary_input_never_breaks_a_result) {
                           "Gleitkommaoperation|Gleitkommadivision durch Null|"
                           "Gleitkomma\u00fcberlauf)\\.$"),
         QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression nonFinite(QStringLiteral("\\b(inf|nan)\\b"),
+                                       QRegularExpression::CaseInsensitiveOption);
     const char* numeric[] = {"Label2",  "Label9",   "Label12",  "Label15",  "Label36",
                              "Label29", "Label21",  "Label24",  "Label38",  "Label40",
                              "Label222", "Label223", "Label248", "Label256", "Label249",
                              "Label225", "Label6"};
     std::uniform_int_distribution<int> action(0, 9);
-    for (int step = 0; step < 600; ++step) {
+    for (int step = 0; step < 3000; ++step) {
         const int a = action(rng);
-        if (a < 6) {
-            TEdit* e = edits[a % 4];
-            const QString text = RandomText(rng);
-            if (a < 4)
-                Type(e, text);
-            else
-                e->setText(text);  // as if pasted, past the key filter
-        } else if (a < 8) {
-            TEdit* e = edits[rng() % 4];
+        TEdit* e = edits[rng() % 4];
+        if (a < 1) {
+            Type(e, RandomText(rng));  // added to what the input holds
+        } else if (a < 4) {
             Retype(e, RandomText(rng));
+        } else if (a < 8) {
+            Paste(e, RandomPaste(rng));  // past the key filter
         } else {
             TComboBox* l = lists[rng() % 6];
             Pick(l, static_cast<int>(rng() % l->count()));
         }
         for (const QString& e : TakeErrors())
             ASSERT_TRUE(known.match(e).hasMatch()) << e.toStdString();
-        for (const char* name : numeric) {
-            const QString t = TextOf(name);
-            ASSERT_FALSE(t.trimmed().isEmpty()) << name << " at step " << step;
-            ASSERT_FALSE(t.contains("nan", Qt::CaseInsensitive)) << name << ": " << t.toStdString();
-            ASSERT_FALSE(t.contains("inf", Qt::CaseInsensitive)) << name << ": " << t.toStdString();
-        }
+        for (const char* name : numeric)
+            ASSERT_FALSE(TextOf(name).trimmed().isEmpty()) << name << " at step " << step;
+        for (const QLabel* l : F().findChildren<QLabel*>())
+            ASSERT_FALSE(nonFinite.match(l->text()).hasMatch())
+                << l->objectName().toStdString() << " at step " << step << ": "
+                << l->text().left(40).toStdString();
     }
 }
 
