@@ -1,5 +1,4 @@
 #include <QApplication>
-#include "platform/hint_window.h"
 
 #include "app/form1.h"
 #include "app/globals.h"
@@ -10,7 +9,6 @@ int main(int, char** argv) {
     int argc = 1;
     char* args[] = {argv[0], nullptr};
     QApplication app(argc, args);
-    QApplication::setStyle(pelmora::platform::CreateProgramStyle());
     pelmora::StartProgram();
     pelmora::Form1->show();
     const int rc = QApplication::exec();

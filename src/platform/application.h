@@ -4,11 +4,13 @@
 // failure a handler leaves unhandled.
 
 #include <QObject>
+#include <QPalette>
+#include <QString>
 
 class QAction;
+class QIcon;
 class QMenu;
 class QMenuBar;
-#include <QString>
 #include <functional>
 #include <vector>
 
@@ -19,6 +21,18 @@ class TForm;
 class Application : public QObject {
   public:
     static Application& Instance();
+
+    // Prepares the toolkit for the program's windows; run before the first
+    // is created, again at every new start. Sets the program's style and its
+    // one fixed palette (below), the application's name, desktop file name
+    // (which ties the windows to their launcher) and window icon (which every
+    // window and message box shows).
+    void SetUp(const QString& name, const QString& desktopFileName, const QIcon& icon);
+
+    // The forms' colours: black text on the face colour, white fields,
+    // whatever palette the desktop theme hands the program. Every role of
+    // every colour group is set, so nothing of a dark theme shows through.
+    static QPalette ProgramPalette();
 
     QString Title;
 
@@ -70,6 +84,7 @@ class Application : public QObject {
     std::vector<TForm*> forms_;
     bool showHint_ = false;
     bool filterInstalled_ = false;
+    bool setUp_ = false;
     int hintPause_ = 500;
     QString hint_;
 };

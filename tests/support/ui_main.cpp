@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include "platform/hint_window.h"
 #include <cstdlib>
 
 int main(int argc, char** argv) {
@@ -11,6 +10,5 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    QApplication::setStyle(pelmora::platform::CreateProgramStyle());
     return RUN_ALL_TESTS();
 }
