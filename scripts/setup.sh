@@ -4,7 +4,9 @@
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build qt6-base-dev libgtest-dev
-          libbenchmark-dev xvfb xauth)
+          libbenchmark-dev xvfb xauth
+          qt6-translations-l10n    # Qt's own texts in German and French
+          desktop-file-utils appstream)  # validating the installed desktop files
 
 missing=()
 for p in "${packages[@]}"; do

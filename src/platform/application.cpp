@@ -4,10 +4,12 @@
 #include <QEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QToolTip>
+#include <QTranslator>
 #include <QWidget>
 #include <algorithm>
 #include <exception>
@@ -232,6 +234,29 @@ void Application::Reset() {
     hint_.clear();
     hintPause_ = 500;
     showHint_ = false;
+}
+
+void SetQtLanguage(int offset) {
+    static QTranslator* translator = nullptr;
+    static QString loaded;
+    const QString name = offset == 0      ? QStringLiteral("qtbase_de")
+                         : offset == 3000 ? QStringLiteral("qtbase_fr")
+                                          : QString();
+    if (name == loaded) return;
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+        translator = nullptr;
+    }
+    loaded = name;
+    if (name.isEmpty()) return;
+    auto* t = new QTranslator;
+    if (t->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(t);
+        translator = t;
+    } else {
+        delete t;  // not installed: Qt's English texts stay
+    }
 }
 
 }  // namespace pelmora::platform

@@ -91,4 +91,10 @@ class Application : public QObject {
 
 inline Application& App() { return Application::Instance(); }
 
+// Qt's own texts (an input's context menu, the standard buttons, key names)
+// in the interface language of a string-table offset: German for 0, French
+// for 3000, Qt's English otherwise. Loads Qt's translations (Debian:
+// qt6-translations-l10n) and replaces those of the previous language.
+void SetQtLanguage(int offset);
+
 }  // namespace pelmora::platform
