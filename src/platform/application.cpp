@@ -8,10 +8,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QThread>
 #include <QToolTip>
 #include <QTranslator>
 #include <QWidget>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <utility>
 
@@ -19,6 +22,7 @@
 #include "platform/controls.h"
 #include "platform/help.h"
 #include "platform/hint_window.h"
+#include "platform/locale.h"
 #include "services/calc_error.h"
 
 namespace pelmora::platform {
@@ -29,6 +33,22 @@ Application& Application::Instance() {
 }
 
 namespace {
+
+// Ends the message loop on a request to quit, without asking the windows to
+// close first (closing the main window is itself what asks to quit). Outside
+// a running loop (tests) the request is dropped.
+class QuitFilter : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != qApp || event->type() != QEvent::Quit) return false;
+        if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+        event->accept();
+        return true;
+    }
+};
 
 // Classes the platform theme may give palettes of their own, which would
 // otherwise win over the application's palette.
@@ -80,6 +100,7 @@ QPalette Application::ProgramPalette() {
 void Application::SetUp(const QString& name, const QString& desktopFileName, const QIcon& icon) {
     if (!setUp_) {
         QApplication::setStyle(CreateProgramStyle());
+        qApp->installEventFilter(new QuitFilter(qApp));
         setUp_ = true;
     }
     const QPalette palette = ProgramPalette();
@@ -257,6 +278,78 @@ void SetQtLanguage(int offset) {
     } else {
         delete t;  // not installed: Qt's English texts stay
     }
+}
+
+namespace {
+
+// What Qt says while the application object is being created: held back, and
+// passed on once it exists.
+struct HeldMessage {
+    QtMsgType type;
+    const char* category;  // Qt's categories are static strings
+    QString text;
+};
+std::vector<HeldMessage>& Held() {
+    static std::vector<HeldMessage> held;
+    return held;
+}
+
+bool NoDisplayReachable() {
+    for (const HeldMessage& m : Held())
+        if (m.text.contains(QLatin1String("could not connect to display"), Qt::CaseInsensitive) ||
+            m.text.contains(QLatin1String("wl_display"), Qt::CaseInsensitive))
+            return true;
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const bool desktopPlatform = platform.isEmpty() || platform.startsWith(QLatin1String("xcb")) ||
+                                 platform.startsWith(QLatin1String("wayland"));
+    return desktopPlatform && qEnvironmentVariable("DISPLAY").isEmpty() &&
+           qEnvironmentVariable("WAYLAND_DISPLAY").isEmpty();
+}
+
+QString NoDisplaySentence() {
+    switch (UserDefaultLangID() & 0x3FF) {
+        case 0x07:
+            return QString::fromUtf8(
+                "Pelmora braucht eine grafische Arbeitsoberfl\u00e4che, aber es ist keine Anzeige "
+                "erreichbar.");
+        case 0x0C:
+            return QStringLiteral(
+                "Pelmora a besoin d'un bureau graphique, mais aucun affichage n'est accessible.");
+        default:
+            return QStringLiteral(
+                "Pelmora needs a graphical desktop, but no display could be reached.");
+    }
+}
+
+void StartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        Held().push_back({type, context.category, text});
+        return;
+    }
+    // Qt would abort after this message; end plainly instead.
+    QString out;
+    if (NoDisplayReachable()) {
+        out = NoDisplaySentence() + u'\n';
+    } else {
+        for (const HeldMessage& m : Held()) out += m.text + u'\n';
+        out += text + u'\n';
+    }
+    const QByteArray bytes = out.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+}  // namespace
+
+std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv) {
+    const QtMessageHandler previous = qInstallMessageHandler(StartMessage);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const HeldMessage& m : Held())
+        qt_message_output(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category), m.text);
+    Held().clear();
+    return app;
 }
 
 }  // namespace pelmora::platform

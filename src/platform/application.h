@@ -6,8 +6,10 @@
 #include <QObject>
 #include <QPalette>
 #include <QString>
+#include <memory>
 
 class QAction;
+class QApplication;
 class QIcon;
 class QMenu;
 class QMenuBar;
@@ -26,7 +28,10 @@ class Application : public QObject {
     // is created, again at every new start. Sets the program's style and its
     // one fixed palette (below), the application's name, desktop file name
     // (which ties the windows to their launcher) and window icon (which every
-    // window and message box shows).
+    // window and message box shows), and makes a request to quit end the
+    // message loop at once: Qt's own quit first asks every window to close,
+    // and a tool window that only hides on closing would cancel it, leaving
+    // the program running with no window shown.
     void SetUp(const QString& name, const QString& desktopFileName, const QIcon& icon);
 
     // The forms' colours: black text on the face colour, white fields,
@@ -90,6 +95,12 @@ class Application : public QObject {
 };
 
 inline Application& App() { return Application::Instance(); }
+
+// Creates the application object. Where no display can be reached (none set,
+// or the one set does not answer) the process ends at once with exit code 1
+// and one plain sentence saying so, in the user's language, instead of Qt's
+// messages and abort.
+std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv);
 
 // Qt's own texts (an input's context menu, the standard buttons, key names)
 // in the interface language of a string-table offset: German for 0, French
