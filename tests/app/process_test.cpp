@@ -69,6 +69,7 @@ TEST(Process, where_no_display_can_be_reached_it_ends_with_one_plain_sentence) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lang);
         const Outcome r = RunProgram({{"QT_QPA_PLATFORM", ""},
+                                      {"XDG_SESSION_TYPE", ""},
                                       {"WAYLAND_DISPLAY", ""},
                                       {"DISPLAY", c.display},
                                       {"LC_ALL", ""},
