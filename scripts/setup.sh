@@ -4,7 +4,9 @@
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build qt6-base-dev libgtest-dev
-          libbenchmark-dev xvfb xauth clang-format locales)
+          libbenchmark-dev xvfb xauth clang-format locales
+          qt6-translations-l10n    # Qt's own texts in German and French
+          desktop-file-utils appstream)  # validating the installed desktop files
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, checks the format, builds and runs every test: once in a normal
-# build, once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# build, once under AddressSanitizer and UndefinedBehaviorSanitizer; then
+# installs the normal build into a temporary folder and validates the
+# installed desktop files. No display is needed: the windows run on Qt's
+# offscreen platform.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -18,3 +21,5 @@ cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPELMORA_SANITIZE=ON 
 cmake --build build-san -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-san --output-on-failure -j "$jobs"
+
+scripts/check-install.sh build

@@ -14,6 +14,7 @@ namespace pelmora {
 
 void TForm1::SwitchLanguage(int offset, TMenuItem* item, const char* helpFile) {
     platform::RelabelAllForms(offset);
+    platform::SetQtLanguage(offset);
     Deutsch1->SetChecked(item == Deutsch1);
     English1->SetChecked(item == English1);
     Francais1->SetChecked(item == Francais1);

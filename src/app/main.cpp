@@ -3,14 +3,13 @@
 #include "app/form1.h"
 #include "app/globals.h"
 #include "app/program.h"
-#include "platform/hint_window.h"
+#include "platform/application.h"
 
 int main(int, char** argv) {
     // The program reads no command line: Qt sees the program name only.
     int argc = 1;
     char* args[] = {argv[0], nullptr};
-    QApplication app(argc, args);
-    QApplication::setStyle(pelmora::platform::CreateProgramStyle());
+    const auto app = pelmora::platform::CreateApplication(argc, args);
     pelmora::StartProgram();
     pelmora::Form1->show();
     const int rc = QApplication::exec();

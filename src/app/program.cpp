@@ -3,6 +3,7 @@
 #include "about/about_box.h"
 #include "app/form1.h"
 #include "app/globals.h"
+#include "app/pictures.h"
 #include "platform/application.h"
 #include "platform/locale.h"
 #include "tools/form2.h"
@@ -26,6 +27,8 @@ void ResetShared() {
 void StartProgram() {
     ResetShared();
     platform::App().Reset();
+    platform::App().SetUp(QStringLiteral("Pelmora"), QStringLiteral("org.pelmora.pelmora"),
+                          AppIconSet());
     platform::ReloadLocale();
     platform::App().Title = QStringLiteral("Pelmora 1.2");
     new TForm1;

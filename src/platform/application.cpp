@@ -4,17 +4,25 @@
 #include <QEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QThread>
+#include <QToolTip>
+#include <QTranslator>
 #include <QWidget>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <utility>
 
 #include "platform/component.h"
 #include "platform/controls.h"
 #include "platform/help.h"
 #include "platform/hint_window.h"
+#include "platform/locale.h"
 #include "services/calc_error.h"
 
 namespace pelmora::platform {
@@ -22,6 +30,86 @@ namespace pelmora::platform {
 Application& Application::Instance() {
     static Application* app = new Application;
     return *app;
+}
+
+namespace {
+
+// Ends the message loop on a request to quit, without asking the windows to
+// close first (closing the main window is itself what asks to quit). Outside
+// a running loop (tests) the request is dropped.
+class QuitFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != qApp || event->type() != QEvent::Quit) return false;
+        if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+        event->accept();
+        return true;
+    }
+};
+
+// Classes the platform theme may give palettes of their own, which would
+// otherwise win over the application's palette.
+constexpr const char* kThemedClasses[] = {
+    "QAbstractButton",  "QToolButton",  "QCheckBox",
+    "QRadioButton",     "QHeaderView",  "QAbstractItemView",
+    "QMessageBoxLabel", "QTabBar",      "QLabel",
+    "QGroupBox",        "QMenu",        "QMenuBar",
+    "QTextEdit",        "QTextControl", "QLineEdit",
+    "QComboBox",
+};
+
+}  // namespace
+
+QPalette Application::ProgramPalette() {
+    const QColor face(0xF0, 0xF0, 0xF0);
+    const QColor grey(0x6D, 0x6D, 0x6D);
+    const std::pair<QPalette::ColorRole, QColor> roles[] = {
+        {QPalette::Window, face},
+        {QPalette::WindowText, Qt::black},
+        {QPalette::Base, Qt::white},
+        {QPalette::AlternateBase, QColor(0xF7, 0xF7, 0xF7)},
+        {QPalette::Text, Qt::black},
+        {QPalette::Button, face},
+        {QPalette::ButtonText, Qt::black},
+        {QPalette::BrightText, Qt::white},
+        {QPalette::Light, Qt::white},
+        {QPalette::Midlight, QColor(0xE3, 0xE3, 0xE3)},
+        {QPalette::Mid, QColor(0xA0, 0xA0, 0xA0)},
+        {QPalette::Dark, QColor(0xA0, 0xA0, 0xA0)},
+        {QPalette::Shadow, QColor(0x69, 0x69, 0x69)},
+        {QPalette::Highlight, QColor(0x00, 0x78, 0xD7)},
+        {QPalette::HighlightedText, Qt::white},
+        {QPalette::Link, QColor(0x00, 0x00, 0xFF)},
+        {QPalette::LinkVisited, QColor(0x80, 0x00, 0x80)},
+        {QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1)},
+        {QPalette::ToolTipText, Qt::black},
+        {QPalette::PlaceholderText, grey},
+    };
+    QPalette p;
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (const auto& [role, colour] : roles) p.setColor(g, role, colour);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, grey);
+    p.setColor(QPalette::Disabled, QPalette::Highlight, grey);
+    return p;
+}
+
+void Application::SetUp(const QString& name, const QString& desktopFileName, const QIcon& icon) {
+    if (!setUp_) {
+        QApplication::setStyle(CreateProgramStyle());
+        qApp->installEventFilter(new QuitFilter(qApp));
+        setUp_ = true;
+    }
+    const QPalette palette = ProgramPalette();
+    QApplication::setPalette(palette);
+    for (const char* c : kThemedClasses) QApplication::setPalette(palette, c);
+    QToolTip::setPalette(palette);
+    QCoreApplication::setApplicationName(name);
+    QGuiApplication::setDesktopFileName(desktopFileName);
+    QApplication::setWindowIcon(icon);
 }
 
 void Application::AddForm(TForm* form) { forms_.push_back(form); }
@@ -126,8 +214,19 @@ QString Application::WithFullStop(const QString& message) {
     return message;
 }
 
+QString Application::ShownText(const QString& message) {
+    QString text = WithFullStop(message);
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20)
+            c = QChar(0x2400 + c.unicode());
+        else if (c.unicode() == 0x7F)
+            c = QChar(0x2421);
+    }
+    return text;
+}
+
 void Application::ShowException(const QString& message) {
-    const QString text = WithFullStop(message);
+    const QString text = ShownText(message);
     if (ErrorSink) {
         ErrorSink(text);
         return;
@@ -142,6 +241,8 @@ void Application::ShowException(const QString& message) {
 void Application::Guarded(const std::function<void()>& handler) {
     try {
         handler();
+    } catch (const CalcError& e) {
+        ShowException(QString::fromStdString(e.message()));
     } catch (const std::exception& e) {
         ShowException(QString::fromUtf8(e.what()));
     }
@@ -154,6 +255,101 @@ void Application::Reset() {
     hint_.clear();
     hintPause_ = 500;
     showHint_ = false;
+}
+
+void SetQtLanguage(int offset) {
+    static QTranslator* translator = nullptr;
+    static QString loaded;
+    const QString name = offset == 0      ? QStringLiteral("qtbase_de")
+                         : offset == 3000 ? QStringLiteral("qtbase_fr")
+                                          : QString();
+    if (name == loaded) return;
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+        translator = nullptr;
+    }
+    loaded = name;
+    if (name.isEmpty()) return;
+    auto* t = new QTranslator;
+    if (t->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(t);
+        translator = t;
+    } else {
+        delete t;  // not installed: Qt's English texts stay
+    }
+}
+
+namespace {
+
+// What Qt says while the application object is being created: held back, and
+// passed on once it exists.
+struct HeldMessage {
+    QtMsgType type;
+    const char* category;  // Qt's categories are static strings
+    QString text;
+};
+std::vector<HeldMessage>& Held() {
+    static std::vector<HeldMessage> held;
+    return held;
+}
+
+bool NoDisplayReachable() {
+    for (const HeldMessage& m : Held())
+        if (m.text.contains(QLatin1String("could not connect to display"), Qt::CaseInsensitive) ||
+            m.text.contains(QLatin1String("wl_display"), Qt::CaseInsensitive))
+            return true;
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const bool desktopPlatform = platform.isEmpty() || platform.startsWith(QLatin1String("xcb")) ||
+                                 platform.startsWith(QLatin1String("wayland"));
+    return desktopPlatform && qEnvironmentVariable("DISPLAY").isEmpty() &&
+           qEnvironmentVariable("WAYLAND_DISPLAY").isEmpty();
+}
+
+QString NoDisplaySentence() {
+    switch (UserDefaultLangID() & 0x3FF) {
+        case 0x07:
+            return QString::fromUtf8(
+                "Pelmora braucht eine grafische Arbeitsoberfl\u00e4che, aber es ist keine Anzeige "
+                "erreichbar.");
+        case 0x0C:
+            return QStringLiteral(
+                "Pelmora a besoin d'un bureau graphique, mais aucun affichage n'est accessible.");
+        default:
+            return QStringLiteral(
+                "Pelmora needs a graphical desktop, but no display could be reached.");
+    }
+}
+
+void StartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        Held().push_back({type, context.category, text});
+        return;
+    }
+    // Qt would abort after this message; end plainly instead.
+    QString out;
+    if (NoDisplayReachable()) {
+        out = NoDisplaySentence() + u'\n';
+    } else {
+        for (const HeldMessage& m : Held()) out += m.text + u'\n';
+        out += text + u'\n';
+    }
+    const QByteArray bytes = out.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+}  // namespace
+
+std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv) {
+    const QtMessageHandler previous = qInstallMessageHandler(StartMessage);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const HeldMessage& m : Held())
+        qt_message_output(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category), m.text);
+    Held().clear();
+    return app;
 }
 
 }  // namespace pelmora::platform

@@ -4,11 +4,15 @@
 // failure a handler leaves unhandled.
 
 #include <QObject>
+#include <QPalette>
+#include <QString>
+#include <memory>
 
 class QAction;
+class QApplication;
+class QIcon;
 class QMenu;
 class QMenuBar;
-#include <QString>
 #include <functional>
 #include <vector>
 
@@ -19,6 +23,21 @@ class TForm;
 class Application : public QObject {
 public:
     static Application& Instance();
+
+    // Prepares the toolkit for the program's windows; run before the first
+    // is created, again at every new start. Sets the program's style and its
+    // one fixed palette (below), the application's name, desktop file name
+    // (which ties the windows to their launcher) and window icon (which every
+    // window and message box shows), and makes a request to quit end the
+    // message loop at once: Qt's own quit first asks every window to close,
+    // and a tool window that only hides on closing would cancel it, leaving
+    // the program running with no window shown.
+    void SetUp(const QString& name, const QString& desktopFileName, const QIcon& icon);
+
+    // The forms' colours: black text on the face colour, white fields,
+    // whatever palette the desktop theme hands the program. Every role of
+    // every colour group is set, so nothing of a dark theme shows through.
+    static QPalette ProgramPalette();
 
     QString Title;
 
@@ -50,6 +69,10 @@ public:
     void ShowException(const QString& message);
     std::function<void(const QString&)> ErrorSink;
     static QString WithFullStop(const QString& message);
+    // The box's text: the message with its full stop, and any control
+    // character a quoted text holds (a pasted NUL, a tab) shown as its
+    // picture, so that the quote is seen whole.
+    static QString ShownText(const QString& message);
 
     // Runs a handler at an event boundary: a failure it raises is shown in the
     // error box and goes no further.
@@ -66,10 +89,23 @@ private:
     std::vector<TForm*> forms_;
     bool showHint_ = false;
     bool filterInstalled_ = false;
+    bool setUp_ = false;
     int hintPause_ = 500;
     QString hint_;
 };
 
 inline Application& App() { return Application::Instance(); }
+
+// Creates the application object. Where no display can be reached (none set,
+// or the one set does not answer) the process ends at once with exit code 1
+// and one plain sentence saying so, in the user's language, instead of Qt's
+// messages and abort.
+std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv);
+
+// Qt's own texts (an input's context menu, the standard buttons, key names)
+// in the interface language of a string-table offset: German for 0, French
+// for 3000, Qt's English otherwise. Loads Qt's translations (Debian:
+// qt6-translations-l10n) and replaces those of the previous language.
+void SetQtLanguage(int offset);
 
 }  // namespace pelmora::platform

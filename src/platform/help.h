@@ -2,10 +2,18 @@
 // The help system: opens the application's current help file (HTML with an
 // anchor per context number, despite its .hlp name) in the program's own
 // help viewer window.
+//
+// The viewer works as the help window it stands in for: Contents, Back and
+// Forward (buttons, Alt+Left, Alt+Right), Ctrl+F to search the page (Enter,
+// F3 for the next hit, Shift+Enter, Shift+F3 for the previous), Esc to close.
+// Its own texts follow the language of the file it shows, and it takes the
+// application's current help file at the next topic it is asked for, so an
+// open viewer follows a language switch. A help file that is missing, is not
+// a regular file (a named pipe, a folder) or cannot be read is reported in
+// the viewer; it is never waited for.
 
 #include <QString>
 
-class QTextBrowser;
 class QWidget;
 
 namespace pelmora::platform {
@@ -16,15 +24,22 @@ enum HelpCommandId { kHelpContext = 1, kHelpQuit = 2, kHelpContents = 3 };
 // its contents, HELP_QUIT closes the viewer.
 void HelpCommand(int command, int data);
 
-// The viewer, for tests: the file and topic shown last ("contents" or the
-// context number), and whether it is open.
+enum class HelpFileStatus { Shown, Missing, NotARegularFile, Unreadable };
+
+// The viewer, for tests: the file and topic shown (the context number,
+// "contents", or the anchor of a followed link), whether it is open, and
+// whether the file could be shown.
 struct HelpState {
     QString file;
     QString topic;
     bool open = false;
-    bool missing = false;
+    bool missing = false;  // the file could not be shown, for whatever reason
+    HelpFileStatus status = HelpFileStatus::Shown;
 };
 HelpState CurrentHelp();
+
+// The viewer window while it exists, else nullptr.
+QWidget* HelpViewer();
 
 // The help context of F1 with the focus on w: the first non-zero context of w
 // and the controls around it, or 0.

@@ -1,12 +1,21 @@
 #include "platform/page_control.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QHash>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyleOptionTab>
 #include <QStylePainter>
+#include <algorithm>
 
 namespace pelmora::platform {
 
 class TabRow : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TabRow(TPageControl* pages) : QWidget(pages), pages_(pages) {
         setObjectName("TabRow");
@@ -15,6 +24,7 @@ public:
         setFocusPolicy(Qt::TabFocus);
     }
 
+    TPageControl* Pages() const { return pages_; }
     QStringList captions;
     QColor colour = Qt::red;
 
@@ -65,6 +75,11 @@ public:
 
     int RowCount() const { return rowCount_; }
     QRect Rect(int i) const { return i >= 0 && i < int(rects_.size()) ? rects_[i] : QRect(); }
+    int IndexAt(QPoint pos) const {
+        for (int i = 0; i < int(rects_.size()); ++i)
+            if (rects_[i].contains(pos)) return i;
+        return -1;
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -101,23 +116,30 @@ protected:
         const int i = IndexAt(e->position().toPoint());
         if (i >= 0) pages_->setCurrentIndex(i);
     }
+    // As the standard tab control: the arrows step without wrapping round.
     void keyPressEvent(QKeyEvent* e) override {
-        const int n = int(captions.size());
-        if (e->key() == Qt::Key_Right)
-            pages_->setCurrentIndex((pages_->currentIndex() + 1) % n);
-        else if (e->key() == Qt::Key_Left)
-            pages_->setCurrentIndex((pages_->currentIndex() + n - 1) % n);
-        else
-            QWidget::keyPressEvent(e);
+        const int last = int(captions.size()) - 1;
+        const int current = pages_->currentIndex();
+        switch (e->key()) {
+            case Qt::Key_Left:
+                pages_->setCurrentIndex(std::max(current - 1, 0));
+                break;
+            case Qt::Key_Right:
+                pages_->setCurrentIndex(std::min(current + 1, last));
+                break;
+            case Qt::Key_Home:
+                pages_->setCurrentIndex(0);
+                break;
+            case Qt::Key_End:
+                pages_->setCurrentIndex(last);
+                break;
+            default:
+                QWidget::keyPressEvent(e);
+        }
     }
 
 private:
     static constexpr int kPadding = 8;
-    int IndexAt(QPoint pos) const {
-        for (int i = 0; i < int(rects_.size()); ++i)
-            if (rects_[i].contains(pos)) return i;
-        return -1;
-    }
     void SetHover(int i) {
         if (i != hover_) {
             hover_ = i;
@@ -131,30 +153,176 @@ private:
     int hover_ = -1;
 };
 
+namespace {
+
+// The accessible name of a tab or a page: its caption without the blanks
+// that pad some captions.
+QString AccessibleCaption(const QString& caption) { return caption.trimmed(); }
+
+// One tab of the row, as QTabBar's tabs report themselves.
+class TabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    TabAccessible(TabRow* row, int index) : row_(row), index_(index) {}
+
+    bool isValid() const override { return row_ && index_ < row_->captions.size(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return row_ ? row_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return row_ ? QAccessible::queryAccessibleInterface(row_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        if (!isValid() || t != QAccessible::Name) return {};
+        return AccessibleCaption(row_->captions[index_]);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid()) return {};
+        const QRect r = row_->Rect(index_);
+        return QRect(row_->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!isValid()) return s;
+        s.selectable = true;
+        s.focusable = true;
+        s.selected = index_ == row_->Pages()->currentIndex();
+        s.focused = s.selected && row_->hasFocus();
+        s.invisible = !row_->isVisible();
+        s.disabled = !row_->isEnabled();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                 : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (isValid() && name == pressAction()) row_->Pages()->setCurrentIndex(index_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<TabRow> row_;
+    int index_;
+};
+
+class TabRowAccessible : public QAccessibleWidget {
+public:
+    explicit TabRowAccessible(TabRow* row) : QAccessibleWidget(row, QAccessible::PageTabList) {}
+    ~TabRowAccessible() override {
+        for (QAccessible::Id id : std::as_const(tabs_)) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return int(Row()->captions.size()); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount()) return nullptr;
+        if (!tabs_.contains(index))
+            tabs_.insert(index,
+                         QAccessible::registerAccessibleInterface(new TabAccessible(Row(), index)));
+        return QAccessible::accessibleInterface(tabs_.value(index));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (auto i = tabs_.cbegin(); i != tabs_.cend(); ++i)
+            if (QAccessible::accessibleInterface(i.value()) == child) return i.key();
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        return child(Row()->IndexAt(Row()->mapFromGlobal(QPoint(x, y))));
+    }
+    QAccessibleInterface* focusChild() const override {
+        return Row()->hasFocus() ? child(Row()->Pages()->currentIndex()) : nullptr;
+    }
+
+private:
+    TabRow* Row() const { return static_cast<TabRow*>(widget()); }
+    mutable QHash<int, QAccessible::Id> tabs_;
+};
+
+QAccessibleInterface* TabRowInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String(TabRow::staticMetaObject.className()) && object &&
+        object->isWidgetType())
+        return new TabRowAccessible(static_cast<TabRow*>(object));
+    return nullptr;
+}
+
+// Tells assistive technology about a change of one tab.
+void NotifyTab(TabRow* row, int index, QAccessible::Event what) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(row, what);
+    event.setChild(index);
+    QAccessible::updateAccessibility(&event);
+}
+
+// +1 for the keys of the next page, -1 for those of the previous, else 0.
+int PageStep(const QKeyEvent& e) {
+    const Qt::KeyboardModifiers m = e.modifiers() & ~Qt::KeypadModifier;
+    const bool ctrl = m == Qt::ControlModifier;
+    const bool ctrlShift = m == (Qt::ControlModifier | Qt::ShiftModifier);
+    switch (e.key()) {
+        case Qt::Key_Tab:
+            return ctrl ? 1 : ctrlShift ? -1 : 0;
+        case Qt::Key_Backtab:
+            return ctrl || ctrlShift ? -1 : 0;
+        case Qt::Key_PageDown:
+            return ctrl ? 1 : 0;
+        case Qt::Key_PageUp:
+            return ctrl ? -1 : 0;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
 TPageControl::TPageControl(QWidget* parent, const QString& name)
     : Control(parent, name), row_(new TabRow(this)), stack_(new QStackedWidget(this)) {
+    static const bool factoryInstalled = (QAccessible::installFactory(TabRowInterface), true);
+    (void)factoryInstalled;
     stack_->setObjectName(name + "Pages");
     stack_->setFrameShape(QFrame::StyledPanel);
+    // The page keys are taken before the focused control sees them.
+    qApp->installEventFilter(this);
 }
 
 int TPageControl::addTab(QWidget* page, const QString& caption) {
     const int i = stack_->addWidget(page);
     row_->captions << caption;
+    page->setAccessibleName(AccessibleCaption(caption));
     Relayout();
     return i;
 }
 
 QString TPageControl::tabText(int index) const { return row_->captions.value(index); }
 
+QStringList TPageControl::Captions() const { return row_->captions; }
+
 void TPageControl::setTabText(int index, const QString& caption) {
     if (index < 0 || index >= row_->captions.size() || row_->captions[index] == caption) return;
     row_->captions[index] = caption;
+    stack_->widget(index)->setAccessibleName(AccessibleCaption(caption));
     Relayout();
+    NotifyTab(row_, index, QAccessible::NameChanged);
 }
 
 void TPageControl::setCurrentIndex(int index) {
+    if (index < 0 || index >= count() || index == currentIndex()) return;
     stack_->setCurrentIndex(index);
     Relayout();
+    if (row_->hasFocus()) NotifyTab(row_, index, QAccessible::Focus);
+    NotifyTab(row_, index, QAccessible::Selection);
+    emit currentChanged(index);
+}
+
+void TPageControl::SelectNextPage(bool forward) {
+    const int n = count();
+    if (n > 0) setCurrentIndex((currentIndex() + (forward ? 1 : n - 1)) % n);
 }
 
 void TPageControl::SetTabFont(const QFont& font, QColor colour) {
@@ -169,6 +337,17 @@ QWidget* TPageControl::TabBar() const { return row_; }
 
 void TPageControl::resizeEvent(QResizeEvent*) { Relayout(); }
 
+bool TPageControl::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    const auto* w = static_cast<QWidget*>(watched);
+    if (w->window() != window() || !isVisibleTo(window()) || !isEnabled()) return false;
+    const int step = PageStep(*static_cast<QKeyEvent*>(event));
+    if (step == 0) return false;
+    SelectNextPage(step > 0);
+    event->accept();
+    return true;
+}
+
 void TPageControl::Relayout() {
     const int h = row_->Layout(width());
     row_->setGeometry(0, 0, width(), h);
@@ -176,3 +355,5 @@ void TPageControl::Relayout() {
 }
 
 }  // namespace pelmora::platform
+
+#include "page_control.moc"

@@ -5,12 +5,20 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace pelmora {
 
 class CalcError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit CalcError(std::string message)
+        : std::runtime_error(message), message_(std::move(message)) {}
+    // The whole message. what() is a C string and ends at the first NUL, which
+    // a quoted text that is not a number may hold.
+    const std::string& message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 [[noreturn]] void RaiseInvalidOperation();  // "Ungültige Gleitkommaoperation"

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "services/calc_error.h"
 #include "services/text_format.h"
 
 namespace pelmora {
@@ -48,10 +49,13 @@ const Band& BandOf(const Band (&bands)[N], long double x) {
     return bands[N - 1];
 }
 
+// Scaling up can leave the extended range (a huge negative value falls into
+// the lowest band and is multiplied by 1e12): that raises the overflow fault
+// rather than writing "-INF".
 template <std::size_t N>
 std::string ScaledValue(const Band (&bands)[N], long double x) {
     const Band& b = BandOf(bands, x);
-    return Str(b.divide ? x / b.scale : x * b.scale, 3, b.decimals);
+    return Str(b.divide ? x / b.scale : fp::Mul(x, b.scale), 3, b.decimals);
 }
 
 // Zero takes the bare unit.

@@ -299,6 +299,28 @@ TEST_F(IronPowderPage, huge_and_tiny_values_end_with_a_message_not_inf_or_nan) {
     EXPECT_EQ(TakeErrors(), QStringList{QString::fromUtf8("Gleitkomma\u00fcberlauf.")});
 }
 
+TEST_F(IronPowderPage, a_reactance_too_large_to_scale_raises_overflow_and_keeps_its_text) {
+    Wind("10", "7");
+    ASSERT_EQ(TextOf("Label24"), "439.823");
+    // 2π × -1e4926 MHz × 10 µH is finite; the same in picoohms is not.
+    Paste(F().Edit3, "-1e4926");
+    EXPECT_EQ(TakeErrors(), QStringList{QString::fromUtf8("Gleitkomma\u00fcberlauf.")});
+    EXPECT_EQ(TextOf("Label24"), "439.823");
+
+    // The same for the reactance of typed turns at a negative frequency.
+    Paste(F().Edit3, "-7");
+    Paste(F().Edit2, "1e2465");
+    EXPECT_EQ(TakeErrors(), QStringList{QString::fromUtf8("Gleitkomma\u00fcberlauf.")});
+    EXPECT_FALSE(TextOf("Label40").contains("INF"));
+}
+
+TEST_F(IronPowderPage, a_bad_number_box_quotes_a_pasted_text_whole) {
+    // A NUL and a tab show as their pictures, and nothing after them is lost.
+    Paste(F().Edit1, QStringLiteral("1\u00002\t3"));
+    EXPECT_EQ(TakeErrors(),
+              QStringList{QString::fromUtf8("'1\u24002\u24093'") + QString::fromUtf8(kNotANumber)});
+}
+
 class IronPowderInCommaLocale : public ProgramTest {
 protected:
     void SetUp() override { Start("de_DE.UTF-8"); }

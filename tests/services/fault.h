@@ -13,7 +13,7 @@ inline std::string FaultOf(const std::function<void()>& call) {
     try {
         call();
     } catch (const CalcError& e) {
-        return e.what();
+        return e.message();
     }
     return "";
 }

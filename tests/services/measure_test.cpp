@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 
+#include "fault.h"
 #include "services/text_format.h"
 
 namespace pelmora {
@@ -66,6 +69,26 @@ TEST(FormatMetricLength, ValueAndUnitFromTheSameBand) {
         EXPECT_EQ(FormatMetricLength(c.x), c.value);
         EXPECT_EQ(FormatMetricLengthUnit("m", c.x), c.unit);
     }
+}
+
+TEST(ScaledFormatting, OverflowOfTheLowestBandRaisesTheFault) {
+    const std::string overflow = "Gleitkomma\u00fcberlauf";
+    const struct {
+        std::function<std::string(long double)> format;
+        const char* what;
+    } formats[] = {{FormatEngineeringValue, "engineering"}, {FormatMetricLength, "metric"}};
+    for (const auto& f : formats) {
+        SCOPED_TRACE(f.what);
+        // The largest magnitude whose scaling by 1e12 stays finite, and just past it.
+        const long double edge = -LDBL_MAX / 1e12L;
+        EXPECT_EQ(FaultOf([&] { f.format(edge * 0.999L); }), "");
+        EXPECT_EQ(FaultOf([&] { f.format(edge * 1.001L); }), overflow);
+        EXPECT_EQ(FaultOf([&] { f.format(-LDBL_MAX); }), overflow);
+        EXPECT_EQ(FaultOf([&] { f.format(NAN); }), "Ung\u00fcltige Gleitkommaoperation");
+        // The upper bands divide and never overflow.
+        EXPECT_EQ(FaultOf([&] { f.format(LDBL_MAX); }), "");
+    }
+    EXPECT_EQ(FaultOf([] { FormatImperialLength(-LDBL_MAX); }), "");
 }
 
 TEST(FormatImperialLength, InchesFeetYards) {

@@ -121,6 +121,11 @@ TEST(ReadNumber, RejectsEverythingElseWithTheConvertedText) {
     }
 }
 
+TEST(ReadNumber, QuotesATextWithANulCharacterWhole) {
+    const std::string text = std::string("1") + '\0' + "2";
+    EXPECT_EQ(FaultOf([&] { ReadNumber(text, "."); }), NotANumber(text));
+}
+
 TEST(ReadNumber, IgnoresTheProcessLocale) {
     const char* saved = std::setlocale(LC_ALL, nullptr);
     const std::string previous = saved ? saved : "C";

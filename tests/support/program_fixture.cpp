@@ -1,6 +1,7 @@
 #include "support/program_fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <cctype>
 #include <cstdlib>
@@ -41,6 +42,12 @@ void ProgramTest::Retype(QWidget* input, const QString& text) {
             else
                 QTest::keyClicks(input, QString(c));
         }
+}
+
+void ProgramTest::Paste(QWidget* input, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
 }
 
 void ProgramTest::Pick(QComboBox* list, int index) {

@@ -42,6 +42,8 @@ protected:
     static void Type(QWidget* input, const QString& text);
     // Replaces an input's text as typing would (select all, then type).
     static void Retype(QWidget* input, const QString& text);
+    // Pastes text over an input's whole text from the clipboard (Ctrl+V).
+    static void Paste(QWidget* input, const QString& text);
     // Picks an entry of a pick list as the user does.
     static void Pick(QComboBox* list, int index);
     static void Pick(QComboBox* list, const QString& entry);

@@ -12,6 +12,5 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    QApplication::setStyle(pelmora::platform::CreateProgramStyle());
     return RUN_ALL_TESTS();
 }
