@@ -32,16 +32,16 @@ namespace {
 
 // clang-format off
 constexpr ControlDef<SiferritControls> kSiferritPage[] = {
-    {C(ComboBox3), nullptr, 8, 10, 84, 22, 403, nullptr, kYellow},
-    {C(ComboBox4), nullptr, 98, 10, 60, 22, 404, nullptr, kYellow},
-    {C(Label228), nullptr, 98, 36, 30, 14, 0, " \u00b5i = ", kSmall | kBlue},
-    {C(Label229), nullptr, 130, 35, 40, 15, 0, "", kWhite | kSmall | kCentre, CAP(Label228)},
-    {C(Label156), nullptr, 176, 6, 90, 16, 156, "Anwendung", 0},
-    {C(Label154), nullptr, 176, 24, 184, 18, 0, "", kWhite | kCentre, CAP(Label156)},
-    {C(Label155), nullptr, 176, 44, 184, 18, 0, "", kFixed | kCentre, CAP(Label156)},
-    {C(Label68), nullptr, 380, 25, 36, 16, 0, "AL = ", kBlue},
-    {C(Label65), nullptr, 418, 24, 56, 18, 0, "", kWhite | kCentre, CAP(Label68)},
-    {C(Label69), nullptr, 476, 25, 60, 16, 0, " nH/N\u00b2", 0},
+    {C(ComboBox3), nullptr, 8, 10, 96, 22, 403, nullptr, kYellow},
+    {C(ComboBox4), nullptr, 110, 10, 60, 22, 404, nullptr, kYellow},
+    {C(Label228), nullptr, 110, 36, 30, 14, 0, " \u00b5i = ", kSmall | kBlue},
+    {C(Label229), nullptr, 142, 35, 40, 15, 0, "", kWhite | kSmall | kCentre, CAP(Label228)},
+    {C(Label156), nullptr, 190, 6, 90, 16, 156, "Anwendung", 0},
+    {C(Label154), nullptr, 190, 24, 180, 18, 0, "", kWhite | kCentre, CAP(Label156)},
+    {C(Label155), nullptr, 190, 44, 180, 18, 0, "", kFixed | kCentre, CAP(Label156)},
+    {C(Label68), nullptr, 384, 25, 36, 16, 0, "AL = ", kBlue},
+    {C(Label65), nullptr, 422, 24, 56, 18, 0, "", kWhite | kCentre, CAP(Label68)},
+    {C(Label69), nullptr, 480, 25, 60, 16, 0, " nH/N\u00b2", 0},
 
     {C(Label86), nullptr, 8, 88, 24, 16, 86, "Da", 0},
     {C(Label77), nullptr, 34, 86, 50, 18, 0, "", kWhite | kCentre, CAP(Label86)},
