@@ -114,6 +114,7 @@ void TForm1::BuildFerroxcubePage() {
         list->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
 
+    // µi in a small regular face, the notice in a large one.
     QFont regular = Label191->font();
     regular.setBold(false);
     Label191->setFont(regular);

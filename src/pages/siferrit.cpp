@@ -115,6 +115,7 @@ void TForm1::BuildSiferritPage() {
     for (const char* size : cat::SiferritSizeNames) ComboBox3->addItem(size);
     for (const char* material : cat::SiferritMaterialNames) ComboBox4->addItem(material);
 
+    // µi in a small regular face.
     QFont regular = Label228->font();
     regular.setBold(false);
     Label228->setFont(regular);
