@@ -199,8 +199,16 @@ void TForm1::FormCreate() {
     ComboBox25->SetItemIndex(0);  // G
 
     // SIFERRIT page
+    ComboBox3->SetItemIndex(3);   // R10
+    ComboBox4->SetItemIndex(1);   // N30
+    ComboBox14->SetItemIndex(1);  // µH
+    ComboBox15->SetItemIndex(2);  // MHz
 
     // Ferroxcube page
+    ComboBox16->SetItemIndex(39);  // TN 10/6/4
+    ComboBox17->SetItemIndex(1);   // 3C11
+    ComboBox18->SetItemIndex(1);   // µH
+    ComboBox19->SetItemIndex(2);   // MHz
 
     // Unknown-core page
     ComboBox7->SetItemIndex(0);   // nH/N²

@@ -80,9 +80,15 @@ public:
 
     // SIFERRIT page
     void ComboBox3Change();
+    void Edit11KeyPress(char32_t& key);
+    void Edit12KeyPress(char32_t& key);
+    void Edit13KeyPress(char32_t& key);
 
     // Ferroxcube page
     void ComboBox16Change();
+    void Edit24KeyPress(char32_t& key);
+    void Edit25KeyPress(char32_t& key);
+    void Edit26KeyPress(char32_t& key);
 
     // Unknown-core page
     void Edit4Change();

@@ -24,9 +24,11 @@ void TForm1::SwitchDisplaySystem(bool imperial) {
     ComboBox5Change();
 
     // SIFERRIT page
+    ShowUnits({{Label89, Label90, Label91}, Label84, Label85, Label243}, imperial);
     ComboBox3Change();
 
     // Ferroxcube page
+    ShowUnits({{Label193, Label195, Label197}, Label203, Label206, Label244}, imperial);
     ComboBox16Change();
 
     // Air coils: turns for a wanted inductance
