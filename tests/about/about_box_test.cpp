@@ -274,10 +274,11 @@ TEST_F(AboutWindow, hidden_picture_shows_for_one_period_that_repeating_does_not_
     ASSERT_TRUE(HiddenPictureShows());
     // The same buffer tested again after every key, and the sequence typed
     // once more: the running period goes on.
-    QTest::qWait(500);
+    QTest::qWait(1500);
     Press({{Qt::Key_X, Qt::NoModifier}, {Qt::Key_Shift, Qt::ShiftModifier}});
     Press({{Qt::Key_Z, kAll}, {Qt::Key_A, kAll}, {Qt::Key_Q, kAll}});
-    EXPECT_LE(A().Timer1->remainingTime(), 5000 - 400);
+    // A coarse timer may fire up to 5% late; restarted it would have more.
+    EXPECT_LE(A().Timer1->remainingTime(), 5000 - 700);
     // It runs on while the window is hidden.
     Click(A().OKButton);
     Open();
