@@ -214,7 +214,10 @@ void TFlagImage::ApplyHint() {
 TAboutBox::TAboutBox() : TForm("AboutBox", 338, 312) {
     AboutBox = this;
     Tag = 356;
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A dialog frame with a close button only: the hints count only when the
+    // default ones are turned off.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     Build();
     adjustSize();
     if (QScreen* screen = QGuiApplication::primaryScreen())
