@@ -5,7 +5,10 @@
 //
 //   pelmora-<size>.png   window icon at 16, 32, 48, 64, 128 and 256
 //   tool-<i>.png         tool-bar pictures at 25 (menus: tool-<i>-16.png at 16)
-//   flag-<which>.png     language flags at 16
+//   flag-<which>.png     language flags at 16 (flag-<which>-32.png: at 32, for the About window)
+//   ok.png               the OK mark at 16
+//   program.png, hidden.png, credits-background.png
+//                        the About window's pictures at their own sizes
 
 #include <QDir>
 #include <QGuiApplication>
@@ -52,5 +55,12 @@ int main(int argc, char** argv) {
     }
     for (int which = 0; which < pelmora::kFlagCount; ++which)
         ok &= Save(pelmora::FlagPicture(which, 16), dir, QStringLiteral("flag-%1.png").arg(which));
+    for (int which = 0; which < pelmora::kFlagCount; ++which)
+        ok &=
+            Save(pelmora::FlagPicture(which, 32), dir, QStringLiteral("flag-%1-32.png").arg(which));
+    ok &= Save(pelmora::OkMark(16), dir, QStringLiteral("ok.png"));
+    ok &= Save(pelmora::ProgramPicture(), dir, QStringLiteral("program.png"));
+    ok &= Save(pelmora::HiddenPicture(), dir, QStringLiteral("hidden.png"));
+    ok &= Save(pelmora::CreditsBackground(), dir, QStringLiteral("credits-background.png"));
     return ok ? 0 : 1;
 }

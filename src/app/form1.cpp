@@ -254,7 +254,10 @@ void TForm1::Permeabilitt1Click() { ShowWindow(Form3); }
 void TForm1::Schwingkreis1Click() { ShowWindow(Form2); }
 void TForm1::RCu1Click() { ShowWindow(Form4); }
 void TForm1::Umrechnungminch1Click() { ShowWindow(Form5); }
-void TForm1::Info1Click() { ShowWindow(AboutBox); }
+void TForm1::Info1Click() {
+    AboutBox->ScrollingCredits1->SetAnimate(true);
+    ShowWindow(AboutBox);
+}
 
 void TForm1::Help1Click() {
     const std::pair<const char*, const char*> files[] = {

@@ -113,7 +113,7 @@ private:
     // A help file in the folder of the program's executable.
     static QString HelpFilePath(const char* file);
     void SwitchDisplaySystem(bool imperial);
-    void SwitchLanguage(int offset, TMenuItem* item, const char* helpFile);
+    void SwitchLanguage(int offset, TMenuItem* item, const char* credits, const char* helpFile);
 };
 
 }  // namespace pelmora

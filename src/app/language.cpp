@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "about/about_box.h"
 #include "app/form1.h"
 #include "app/globals.h"
 #include "app/startup_language.h"
@@ -12,7 +13,8 @@
 
 namespace pelmora {
 
-void TForm1::SwitchLanguage(int offset, TMenuItem* item, const char* helpFile) {
+void TForm1::SwitchLanguage(int offset, TMenuItem* item, const char* credits,
+                            const char* helpFile) {
     platform::RelabelAllForms(offset);
     platform::SetQtLanguage(offset);
     Deutsch1->SetChecked(item == Deutsch1);
@@ -26,6 +28,7 @@ void TForm1::SwitchLanguage(int offset, TMenuItem* item, const char* helpFile) {
     ComboBox5Change();
     ComboBox16Change();
     // The About window's credits, once it exists
+    if (AboutBox) AboutBox->FillCredits(QLatin1String(credits));
 
     platform::App().HelpFile = HelpFilePath(helpFile);
 }
@@ -34,9 +37,9 @@ QString TForm1::HelpFilePath(const char* file) {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(file));
 }
 
-void TForm1::English1Click() { SwitchLanguage(kEnglish, English1, "pelmora12_e.hlp"); }
-void TForm1::Deutsch1Click() { SwitchLanguage(kGerman, Deutsch1, "pelmora12_d.hlp"); }
-void TForm1::Francais1Click() { SwitchLanguage(kFrench, Francais1, "pelmora12_f.hlp"); }
+void TForm1::English1Click() { SwitchLanguage(kEnglish, English1, "EN", "pelmora12_e.hlp"); }
+void TForm1::Deutsch1Click() { SwitchLanguage(kGerman, Deutsch1, "DE", "pelmora12_d.hlp"); }
+void TForm1::Francais1Click() { SwitchLanguage(kFrench, Francais1, "FR", "pelmora12_f.hlp"); }
 
 void ReapplyStartupLanguage() {
     Form1->English1->Click();

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace pelmora {
 namespace {
@@ -467,6 +468,394 @@ void PaintFlag(QPainter& p, int which, int px) {
     }
 }
 
+// ---------------------------------------------------------------------------
+// OK mark, on a 16x16 grid.
+
+void PaintOkMark(QPainter& p, int px) {
+    const qreal k = px / 16.0;
+    QPainterPath tick;
+    tick.moveTo(2.5 * k, 8.5 * k);
+    tick.lineTo(6.2 * k, 12.2 * k);
+    tick.lineTo(13.5 * k, 3.8 * k);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x0a, 0x5c, 0x0a), 3.4 * k, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(tick);
+    p.setPen(QPen(QColor(0x2c, 0xb4, 0x2c), 1.9 * k, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(tick);
+}
+
+// ---------------------------------------------------------------------------
+// The About window's pictures, painted in design units (the picture's
+// device-independent pixels).
+
+// A ring core seen from above at a slant: the top face an elliptic ring of
+// half axes a, b around a hole of half axes ia, ib, its walls h high.
+struct Ring {
+    QPointF c;
+    qreal a, b, ia, ib, h;
+};
+
+// The colours of a core's coat: top face, outer wall, inner wall.
+struct Coat {
+    QColor top, side, inner;
+};
+
+QPainterPath Ellipse(QPointF c, qreal a, qreal b) {
+    QPainterPath path;
+    path.addEllipse(c, a, b);
+    return path;
+}
+
+// The parts of a ring as they show: the outer wall in front, the far inner
+// wall inside the hole, and the top face. Where the hole lets the eye
+// through, nothing is painted.
+struct RingParts {
+    QPainterPath wall, innerWall, top, outline;
+};
+
+RingParts PartsOf(const Ring& r) {
+    const QPointF down(0.0, r.h);
+    const QPainterPath outerTop = Ellipse(r.c, r.a, r.b);
+    const QPainterPath holeTop = Ellipse(r.c, r.ia, r.ib);
+    const QPainterPath holeBottom = Ellipse(r.c + down, r.ia, r.ib);
+    QPainterPath body = outerTop.united(Ellipse(r.c + down, r.a, r.b));
+    QPainterPath band;
+    band.addRect(QRectF(r.c.x() - r.a, r.c.y(), 2.0 * r.a, r.h));
+    body = body.united(band);
+    RingParts parts;
+    parts.wall = body.subtracted(outerTop);
+    parts.innerWall = holeTop.subtracted(holeBottom);
+    parts.top = outerTop.subtracted(holeTop);
+    parts.outline = body;
+    return parts;
+}
+
+void PaintShadow(QPainter& p, const Ring& r) {
+    const QPointF c = r.c + QPointF(r.a * 0.06, r.h + r.b * 0.2);
+    QRadialGradient shade(QPointF(0.0, 0.0), 1.0);
+    shade.setColorAt(0.0, QColor(0x20, 0x28, 0x38, 90));
+    shade.setColorAt(0.7, QColor(0x20, 0x28, 0x38, 40));
+    shade.setColorAt(1.0, QColor(0x20, 0x28, 0x38, 0));
+    p.save();
+    p.translate(c);
+    p.scale(r.a * 1.12, r.b * 1.05);
+    p.setPen(Qt::NoPen);
+    p.setBrush(shade);
+    p.drawEllipse(QPointF(0.0, 0.0), 1.0, 1.0);
+    p.restore();
+}
+
+void PaintRing(QPainter& p, const Ring& r, const Coat& coat) {
+    const RingParts parts = PartsOf(r);
+    p.setPen(Qt::NoPen);
+
+    // The outer wall: lit from the upper left, so lightest left of centre.
+    QLinearGradient wall(r.c.x() - r.a, 0.0, r.c.x() + r.a, 0.0);
+    wall.setColorAt(0.0, coat.side.darker(150));
+    wall.setColorAt(0.3, coat.side.lighter(125));
+    wall.setColorAt(0.7, coat.side);
+    wall.setColorAt(1.0, coat.side.darker(170));
+    p.setBrush(wall);
+    p.drawPath(parts.wall);
+
+    // The far inner wall, lit from the front.
+    QLinearGradient inner(r.c.x() - r.ia, 0.0, r.c.x() + r.ia, 0.0);
+    inner.setColorAt(0.0, coat.inner.darker(130));
+    inner.setColorAt(0.6, coat.inner.lighter(130));
+    inner.setColorAt(1.0, coat.inner);
+    p.setBrush(inner);
+    p.drawPath(parts.innerWall);
+
+    QLinearGradient top(r.c - QPointF(r.a, r.b), r.c + QPointF(r.a, r.b));
+    top.setColorAt(0.0, coat.top.lighter(135));
+    top.setColorAt(0.55, coat.top);
+    top.setColorAt(1.0, coat.top.darker(125));
+    p.setBrush(top);
+    p.drawPath(parts.top);
+
+    // Crisp edges: the silhouette and the rims of face and hole.
+    p.setBrush(Qt::NoBrush);
+    const QColor edge = coat.side.darker(250);
+    p.setPen(QPen(edge, 0.8));
+    p.drawPath(parts.outline);
+    p.setPen(QPen(coat.top.darker(160), 0.6));
+    p.drawEllipse(r.c, r.a, r.b);
+    p.drawEllipse(r.c, r.ia, r.ib);
+}
+
+// Enamelled or insulated wire: a dark edge, the body and a thin shine.
+struct Wire {
+    QColor body;
+    qreal width;
+};
+
+void StrokeWire(QPainter& p, const QPainterPath& path, const Wire& w) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(w.body.darker(220), w.width + 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    p.setPen(QPen(w.body, w.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    p.setPen(QPen(w.body.lighter(160), w.width * 0.3, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(path.translated(-w.width * 0.18, -w.width * 0.18));
+}
+
+// Turns of wire round a ring from angle `from` to `to` (degrees, counted
+// from the right, clockwise on screen, so 90 is the nearest point), with the
+// two leads leaving the ends towards the viewer.
+void PaintWinding(QPainter& p, const Ring& r, int turns, qreal from, qreal to, const Wire& w) {
+    const RingParts parts = PartsOf(r);
+    const qreal deg = std::numbers::pi / 180.0;
+    auto onEllipse = [&](qreal a, qreal b, qreal t) {
+        return QPointF(r.c.x() + a * std::cos(t * deg), r.c.y() + b * std::sin(t * deg));
+    };
+    const qreal over = w.width * 0.5;  // how far a turn shows past an edge as it bends
+    std::vector<qreal> angles;
+    for (int i = 0; i < turns; ++i) angles.push_back(from + (to - from) * i / (turns - 1));
+
+    // Down the far inner wall, behind everything else of the turn.
+    p.save();
+    p.setClipPath(parts.innerWall);
+    for (qreal t : angles) {
+        if (std::sin(t * deg) >= 0.0) continue;
+        const QPointF in = onEllipse(r.ia, r.ib, t);
+        QPainterPath down(in);
+        down.lineTo(in + QPointF(0.0, r.h * 1.5));
+        StrokeWire(p, down, w);
+    }
+    p.restore();
+
+    // Across the top face, from the hole to the outer rim.
+    for (qreal t : angles) {
+        QPainterPath across(onEllipse(r.ia - over, r.ib - over * 0.5, t));
+        across.lineTo(onEllipse(r.a + over, r.b + over * 0.5, t));
+        StrokeWire(p, across, w);
+    }
+
+    // Down the near outer wall.
+    p.save();
+    p.setClipPath(parts.wall.united(Ellipse(r.c, r.a + w.width, r.b + w.width)));
+    for (qreal t : angles) {
+        if (std::sin(t * deg) <= 0.0) continue;
+        const QPointF out = onEllipse(r.a + over, r.b + over * 0.5, t);
+        QPainterPath down(out);
+        down.lineTo(out + QPointF(0.0, r.h));
+        StrokeWire(p, down, w);
+    }
+    p.restore();
+
+    // The leads, from the first and last turn's foot outwards and down.
+    for (qreal t : {from, to}) {
+        const QPointF foot = onEllipse(r.a + over, r.b + over * 0.5, t) + QPointF(0.0, r.h * 0.9);
+        const qreal side = std::cos(t * deg) >= 0.0 ? 1.0 : -1.0;
+        QPainterPath lead(foot);
+        lead.cubicTo(foot + QPointF(side * r.a * 0.05, r.b * 0.5),
+                     foot + QPointF(side * r.a * 0.18, r.b * 0.7),
+                     foot + QPointF(side * r.a * 0.3, r.b * 0.75));
+        StrokeWire(p, lead, w);
+    }
+}
+
+void PaintProgramPicture(QPainter& p) {
+    const qreal w = kProgramPictureSize.width();
+    const qreal h = kProgramPictureSize.height();
+    QLinearGradient ground(0.0, 0.0, 0.0, h);
+    ground.setColorAt(0.0, QColor(0xf4, 0xf7, 0xfb));
+    ground.setColorAt(1.0, QColor(0xc9, 0xd6, 0xe6));
+    p.fillRect(QRectF(0.0, 0.0, w, h), ground);
+
+    const Coat red{QColor(0xd8, 0x32, 0x2a), QColor(0xb0, 0x18, 0x12), QColor(0x7a, 0x0c, 0x08)};
+    const Coat yellow{QColor(0xf4, 0xf1, 0xe6), QColor(0xe2, 0xb8, 0x1c), QColor(0xa8, 0x86, 0x10)};
+    const Coat black{QColor(0x56, 0x56, 0x5c), QColor(0x36, 0x36, 0x3c), QColor(0x22, 0x22, 0x26)};
+    const Coat blue{QColor(0x46, 0x70, 0xd0), QColor(0x26, 0x48, 0xa0), QColor(0x18, 0x30, 0x70)};
+    const Wire copper{QColor(0xc8, 0x72, 0x30), 2.6};
+    const Wire white{QColor(0xee, 0xee, 0xea), 2.4};
+
+    // Back to front.
+    const Ring bare{{141.0, 38.0}, 26.0, 13.0, 13.0, 6.5, 10.0};
+    const Ring big{{64.0, 52.0}, 45.0, 22.0, 22.0, 10.5, 14.0};
+    const Ring ferrite{{126.0, 90.0}, 33.0, 16.0, 16.0, 7.5, 12.0};
+    const Ring small{{38.0, 104.0}, 19.0, 9.5, 9.0, 4.3, 7.0};
+    for (const Ring* r : {&bare, &big, &ferrite, &small}) PaintShadow(p, *r);
+    PaintRing(p, bare, yellow);
+    PaintRing(p, big, red);
+    PaintWinding(p, big, 17, 118.0, 422.0, copper);
+    PaintRing(p, ferrite, black);
+    PaintWinding(p, ferrite, 9, 125.0, 415.0, white);
+    PaintRing(p, small, blue);
+}
+
+void PaintHiddenPicture(QPainter& p) {
+    const qreal w = kHiddenPictureSize.width();
+    const qreal h = kHiddenPictureSize.height();
+    QLinearGradient sky(0.0, 0.0, 0.0, h);
+    sky.setColorAt(0.0, QColor(0x08, 0x10, 0x30));
+    sky.setColorAt(0.75, QColor(0x22, 0x40, 0x80));
+    sky.setColorAt(1.0, QColor(0x3a, 0x5c, 0x98));
+    p.fillRect(QRectF(0.0, 0.0, w, h), sky);
+
+    // Stars from a fixed sequence, so the picture is the same every time.
+    unsigned seed = 7;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return ((seed >> 16) & 0x7fff) / 32767.0;
+    };
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 40; ++i) {
+        const QPointF at(next() * w, next() * h * 0.62);
+        const qreal size = 0.6 + next() * 1.1;
+        p.setBrush(QColor(0xff, 0xff, 0xf0, 120 + static_cast<int>(next() * 135)));
+        p.drawEllipse(at, size, size);
+    }
+
+    // A crescent moon.
+    QPainterPath moon =
+        Ellipse({166.0, 22.0}, 11.0, 11.0).subtracted(Ellipse({171.0, 18.0}, 9.5, 9.5));
+    p.setBrush(QColor(0xff, 0xf2, 0xc0));
+    p.drawPath(moon);
+
+    // Hills, and on the right one a mast with a dipole.
+    const QColor hill(0x0a, 0x16, 0x28);
+    QPainterPath hills(QPointF(0.0, h));
+    hills.lineTo(0.0, 108.0);
+    hills.cubicTo(40.0, 98.0, 70.0, 116.0, 110.0, 106.0);
+    hills.cubicTo(135.0, 99.0, 150.0, 92.0, 194.0, 96.0);
+    hills.lineTo(w, h);
+    hills.closeSubpath();
+    p.setBrush(hill);
+    p.drawPath(hills);
+
+    const QPointF foot(156.0, 94.0);
+    const QPointF tip(156.0, 46.0);
+    QPen mast(QColor(0x0a, 0x16, 0x28), 2.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    p.setPen(mast);
+    p.setBrush(Qt::NoBrush);
+    QPainterPath tower;
+    tower.moveTo(foot + QPointF(-7.0, 0.0));
+    tower.lineTo(tip);
+    tower.lineTo(foot + QPointF(7.0, 0.0));
+    for (qreal y = 88.0; y > 52.0; y -= 9.0) {
+        const qreal half = 7.0 * (y - tip.y()) / (foot.y() - tip.y());
+        tower.moveTo(tip.x() - half, y);
+        tower.lineTo(tip.x() + half, y);
+    }
+    p.drawPath(tower);
+    p.setPen(QPen(QColor(0xc8, 0xd0, 0xe0), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(tip + QPointF(-20.0, 0.0), tip + QPointF(20.0, 0.0));
+    p.setBrush(QColor(0xff, 0x40, 0x30));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(tip + QPointF(0.0, -2.0), 1.8, 1.8);
+
+    // Waves going out both ways.
+    for (int i = 1; i <= 3; ++i) {
+        const qreal r = 8.0 * i + 4.0;
+        const QRectF box(tip.x() - r, tip.y() - r, 2.0 * r, 2.0 * r);
+        p.setPen(QPen(QColor(0xff, 0xb0, 0x40, 230 - 50 * i), 1.8, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(box, 16 * 150, 16 * 60);
+        p.drawArc(box, -16 * 30, 16 * 60);
+    }
+
+    // The greeting, gold with a dark rim and a soft glow behind it.
+    const QString text = QStringLiteral("73");
+    QFont font = PictureFont(64.0);
+    const QFontMetricsF fm(font);
+    const QRectF ink = fm.tightBoundingRect(text);
+    const QPointF origin(std::round(56.0 - ink.center().x()), std::round(62.0 - ink.center().y()));
+    QPainterPath glyphs;
+    glyphs.addText(origin, font, text);
+    QRadialGradient glow(QPointF(0.0, 0.0), 1.0);
+    glow.setColorAt(0.0, QColor(0xff, 0xc0, 0x40, 90));
+    glow.setColorAt(1.0, QColor(0xff, 0xc0, 0x40, 0));
+    p.save();
+    p.translate(56.0, 62.0);
+    p.scale(54.0, 42.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(QPointF(0.0, 0.0), 1.0, 1.0);
+    p.restore();
+    p.setPen(QPen(QColor(0x50, 0x30, 0x00), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(glyphs);
+    QLinearGradient gold(0.0, origin.y() + ink.top(), 0.0, origin.y() + ink.bottom());
+    gold.setColorAt(0.0, QColor(0xff, 0xf0, 0x90));
+    gold.setColorAt(0.5, QColor(0xff, 0xc8, 0x30));
+    gold.setColorAt(1.0, QColor(0xd8, 0x80, 0x10));
+    p.setPen(Qt::NoPen);
+    p.setBrush(gold);
+    p.drawPath(glyphs);
+}
+
+// The figures of the frieze, centred on the origin in the painter's pen.
+void FriezeCore(QPainter& p) {
+    p.drawEllipse(QPointF(0.0, 0.0), 9.0, 9.0);
+    p.drawEllipse(QPointF(0.0, 0.0), 4.5, 4.5);
+    for (int i = 0; i < 10; ++i) {
+        const qreal t = (20.0 + i * 32.0) * std::numbers::pi / 180.0;
+        p.drawLine(QPointF(3.0 * std::cos(t), 3.0 * std::sin(t)),
+                   QPointF(10.5 * std::cos(t), 10.5 * std::sin(t)));
+    }
+}
+
+void FriezeOperator(QPainter& p) {
+    p.drawEllipse(QPointF(0.0, -8.0), 3.5, 3.5);
+    p.drawArc(QRectF(-5.0, -13.0, 10.0, 9.0), 16 * 0, 16 * 180);  // headphones
+    p.drawLine(QPointF(0.0, -4.5), QPointF(0.0, 5.0));
+    p.drawLine(QPointF(0.0, -1.5), QPointF(-6.0, 3.0));
+    p.drawLine(QPointF(0.0, -1.5), QPointF(6.0, -6.0));  // waving
+    p.drawLine(QPointF(0.0, 5.0), QPointF(-4.5, 12.0));
+    p.drawLine(QPointF(0.0, 5.0), QPointF(4.5, 12.0));
+}
+
+void FriezeAntenna(QPainter& p) {
+    p.drawLine(QPointF(0.0, -9.0), QPointF(0.0, 12.0));
+    p.drawLine(QPointF(-5.0, 12.0), QPointF(5.0, 12.0));
+    p.drawLine(QPointF(-7.0, -9.0), QPointF(7.0, -9.0));
+    for (int i = 1; i <= 2; ++i) {
+        const qreal r = 4.0 * i + 3.0;
+        const QRectF box(-r, -9.0 - r, 2.0 * r, 2.0 * r);
+        p.drawArc(box, 16 * 120, 16 * 60);
+        p.drawArc(box, 16 * 0, 16 * 60);
+    }
+}
+
+void FriezeCoil(QPainter& p) {
+    p.drawLine(QPointF(-13.0, 2.0), QPointF(-10.0, 2.0));
+    for (int i = 0; i < 4; ++i) p.drawArc(QRectF(-10.0 + 5.0 * i, -5.0, 5.0, 14.0), 0, 16 * 180);
+    p.drawLine(QPointF(10.0, 2.0), QPointF(13.0, 2.0));
+}
+
+void FriezeCapacitor(QPainter& p) {
+    p.drawLine(QPointF(0.0, -11.0), QPointF(0.0, -2.0));
+    p.drawLine(QPointF(-7.0, -2.0), QPointF(7.0, -2.0));
+    p.drawLine(QPointF(-7.0, 2.0), QPointF(7.0, 2.0));
+    p.drawLine(QPointF(0.0, 2.0), QPointF(0.0, 11.0));
+}
+
+void PaintCreditsBackground(QPainter& p) {
+    const qreal w = kCreditsBackgroundSize.width();
+    const qreal h = kCreditsBackgroundSize.height();
+    // Pale enough for bold text to read over it on any light face colour.
+    const QColor blue(0x28, 0x48, 0xa0, 44);
+    const QColor orange(0xd9, 0x6c, 0x00, 44);
+    p.setBrush(Qt::NoBrush);
+
+    p.setPen(QPen(blue, 1.0, Qt::DotLine));
+    p.drawLine(QPointF(4.0, 4.5), QPointF(w - 4.0, 4.5));
+    p.drawLine(QPointF(4.0, h - 4.5), QPointF(w - 4.0, h - 4.5));
+
+    static void (*const kFigures[])(QPainter&) = {FriezeCore, FriezeOperator, FriezeAntenna,
+                                                  FriezeCoil, FriezeCapacitor};
+    const int cells = 10;
+    const qreal cell = w / cells;
+    for (int i = 0; i < cells; ++i) {
+        p.save();
+        // Every other figure a little higher, as a frieze sways.
+        p.translate(cell * (i + 0.5), h / 2.0 + (i % 2 == 0 ? -3.0 : 3.0));
+        p.setPen(QPen(i % 2 == 0 ? blue : orange, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        kFigures[i % std::size(kFigures)](p);
+        p.restore();
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -485,6 +874,23 @@ QPixmap Render(int size, qreal scale, Paint paint) {
     return Finish(image, scale);
 }
 
+// A picture of `size` painted in its own units by paint(painter).
+template <typename Paint>
+QPixmap RenderSized(QSize size, qreal scale, Paint paint) {
+    const int w = PixelSize(size.width(), scale);
+    const int h = PixelSize(size.height(), scale);
+    if (w == 0 || h == 0) return QPixmap();
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        Smooth(p);
+        p.scale(static_cast<qreal>(w) / size.width(), static_cast<qreal>(h) / size.height());
+        paint(p);
+    }
+    return Finish(image, scale);
+}
+
 }  // namespace
 
 QPixmap AppIcon(int size, qreal scale) { return Render(size, scale, PaintAppIcon); }
@@ -499,6 +905,20 @@ QPixmap ToolPicture(int index, int size, qreal scale) {
 QPixmap FlagPicture(int which, int size, qreal scale) {
     if (which < 0 || which >= kFlagCount) return QPixmap();
     return Render(size, scale, [which](QPainter& p, int px) { PaintFlag(p, which, px); });
+}
+
+QPixmap OkMark(int size, qreal scale) { return Render(size, scale, PaintOkMark); }
+
+QPixmap ProgramPicture(qreal scale) {
+    return RenderSized(kProgramPictureSize, scale, PaintProgramPicture);
+}
+
+QPixmap HiddenPicture(qreal scale) {
+    return RenderSized(kHiddenPictureSize, scale, PaintHiddenPicture);
+}
+
+QPixmap CreditsBackground(qreal scale) {
+    return RenderSized(kCreditsBackgroundSize, scale, PaintCreditsBackground);
 }
 
 QIcon AppIconSet() {

@@ -1,16 +1,18 @@
 #pragma once
-// The program's pictures: window icon, tool-bar pictures and language flags,
-// all painted in code so that every size is drawn for its own pixel grid.
+// The program's pictures: window icon, tool-bar pictures, language flags and
+// the About window's pictures, all painted in code so that every size is
+// drawn for its own pixel grid.
 //
-// Every function returns a square pixmap of size x size device-independent
-// pixels. With scale > 1 the pixmap holds size*scale physical pixels and
-// carries that device pixel ratio (for high-density screens). A size below 1
-// or an unknown index gives a null pixmap.
+// The icons and small pictures are square pixmaps of size x size
+// device-independent pixels. With scale > 1 the pixmap holds size*scale
+// physical pixels and carries that device pixel ratio (for high-density
+// screens). A size below 1 or an unknown index gives a null pixmap.
 //
 // A QGuiApplication must exist before any of these is called.
 
 #include <QIcon>
 #include <QPixmap>
+#include <QSize>
 
 namespace pelmora {
 
@@ -33,6 +35,25 @@ QPixmap ToolPicture(int index, int size, qreal scale = 1.0);
 //   0  United Kingdom   1  Germany   2  France
 inline constexpr int kFlagCount = 3;
 QPixmap FlagPicture(int which, int size, qreal scale = 1.0);
+
+// A green check mark for OK buttons, drawn for 16x16.
+QPixmap OkMark(int size, qreal scale = 1.0);
+
+// The About window's pictures. Each is painted at its own size (width x
+// height device-independent pixels, times scale physical pixels) and shown
+// stretched into its place; a scale of 0 or less gives a null pixmap.
+//   ProgramPicture     176x132: ring cores and wound toroid coils on a light
+//                      ground
+//   HiddenPicture      194x130: "73" under a night sky, an antenna sending
+//   CreditsBackground  350x56: a pale frieze of small figures (ring cores,
+//                      operators, antennas, coils, capacitors) on a
+//                      transparent ground, for text to run over
+inline constexpr QSize kProgramPictureSize{176, 132};
+inline constexpr QSize kHiddenPictureSize{194, 130};
+inline constexpr QSize kCreditsBackgroundSize{350, 56};
+QPixmap ProgramPicture(qreal scale = 1.0);
+QPixmap HiddenPicture(qreal scale = 1.0);
+QPixmap CreditsBackground(qreal scale = 1.0);
 
 // The application icon at 16, 32, 48, 64, 128 and 256 pixels.
 QIcon AppIconSet();

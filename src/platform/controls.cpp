@@ -245,6 +245,30 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
         Run(OnClick);
 }
 
+TTimer::TTimer(QObject* parent, const QString& name) : Control(parent, name) {
+    setInterval(1000);
+    connect(this, &QTimer::timeout, this, [this] { Run(OnTimer); });
+}
+
+void TTimer::SetEnabled(bool on) {
+    if (on == enabled_) return;
+    enabled_ = on;
+    Update();
+}
+
+void TTimer::SetInterval(int ms) {
+    if (ms == interval()) return;
+    setInterval(ms);
+    Update();
+}
+
+void TTimer::Update() {
+    if (enabled_ && interval() > 0)
+        start();
+    else
+        stop();
+}
+
 TStatusBar::TStatusBar(QWidget* parent, const QString& name) : Control(parent, name) {
     setTextFormat(Qt::PlainText);
     setFrameShape(QFrame::Panel);

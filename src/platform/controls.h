@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 #include <functional>
 #include <vector>
@@ -193,6 +194,22 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A timer that runs OnTimer every Interval ms while it is enabled. Enabling
+// a running timer leaves its period alone; a new interval starts it afresh.
+class TTimer : public Control<QTimer, Kind::Other> {
+public:
+    TTimer(QObject* parent, const QString& name);
+    Handler OnTimer;
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    int Interval() const { return interval(); }
+    void SetInterval(int ms);
+
+private:
+    void Update();
+    bool enabled_ = false;
 };
 
 class TStatusBar : public Control<QLabel, Kind::Other> {
