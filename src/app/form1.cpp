@@ -154,7 +154,6 @@ void TForm1::BuildFrame() {
 
     App().TrackMenuHints(MainMenu1);
 
-    setWindowIcon(AppIconSet());
     const std::pair<TToolButton*, int> pictures[] = {
         {ToolButton1, 0}, {ToolButton2, 1}, {ToolButton3, 2}, {ToolButton5, 3}, {ToolButton6, 4}};
     for (auto [b, i] : pictures) b->setIcon(ToolPicture(i, 25));

@@ -30,7 +30,7 @@ constexpr ControlDef<FerriteControls> kFerritePage[] = {
     {C(ComboBox5), nullptr, 8, 10, 88, 22, 405, nullptr, kYellow},
     {C(Label164), nullptr, 100, 8, 10, 24, 0, "-", kLarge},
     {C(ComboBox6), nullptr, 114, 10, 90, 22, 406, nullptr, kYellow},
-    {C(Label226), nullptr, 114, 38, 30, 14, 0, " \u00b5i = ", kSmall},
+    {C(Label226), nullptr, 114, 38, 30, 14, 0, " \u00b5i = ", kSmall | kBlue},
     {C(Label227), nullptr, 146, 37, 40, 15, 0, "", kWhite | kSmall | kCentre, CAP(Label226)},
     {C(Label114), nullptr, 216, 4, 300, 16, 114, "Frequenzbereiche in MHz", 0},
     {C(Label111), nullptr, 216, 22, 104, 18, 0, "", kWhite | kCentre, CAP(Label115)},

@@ -3,7 +3,6 @@
 
 #include "pages/ferroxcube.h"
 
-#include <QAbstractItemView>
 #include <QColor>
 #include <QFont>
 
@@ -105,14 +104,8 @@ void TForm1::BuildFerroxcubePage() {
     FormBuilder(this, TabSheet6).Build<FerroxcubeControls>(*this, kFerroxcubePage);
     for (const char* size : cat::FerroxcubeSizeNames) ComboBox16->addItem(size);
     for (const char* material : cat::FerroxcubeMaterialNames) ComboBox17->addItem(material);
-    // The program's style would open a list over the whole screen, whatever
-    // its row count says; these drop down below the box with a scroll bar.
-    for (auto [list, rows] :
-         {std::pair{ComboBox16, kSizeRowsShown}, {ComboBox17, kMaterialRowsShown}}) {
-        list->setMaxVisibleItems(rows);
-        list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
-        list->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    }
+    ComboBox16->setMaxVisibleItems(kSizeRowsShown);
+    ComboBox17->setMaxVisibleItems(kMaterialRowsShown);
 
     // µi in a small regular face, the notice in a large one.
     QFont regular = Label191->font();

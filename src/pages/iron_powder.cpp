@@ -32,7 +32,7 @@ constexpr ControlDef<IronPowderControls> kIronPowderPage[] = {
     {C(ComboBox2), nullptr, 8, 10, 72, 22, 402, nullptr, kYellow},
     {C(Label1), nullptr, 84, 8, 10, 24, 0, "-", kLarge},
     {C(ComboBox1), nullptr, 98, 10, 52, 22, 401, nullptr, kYellow},
-    {C(Label224), nullptr, 98, 36, 30, 14, 0, " \u00b5i = ", kSmall},
+    {C(Label224), nullptr, 98, 36, 30, 14, 0, " \u00b5i = ", kSmall | kBlue},
     {C(Label225), nullptr, 130, 35, 24, 15, 0, "", kWhite | kSmall | kCentre, CAP(Label224)},
     {C(Label165), nullptr, 168, 6, 40, 16, 165, "Farbe", 0},
     {C(Label27), nullptr, 178, 24, 16, 8, 0, "", kFixed},
