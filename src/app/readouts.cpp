@@ -11,6 +11,11 @@ long double Read(const TEdit* input, bool loneMinus) {
                       loneMinus);
 }
 
+void ShowEngineering(const EngineeringLabels& labels, const char* unit, long double x) {
+    labels.unit->SetCaption(ToQ(FormatEngineeringUnit(unit, x)));
+    labels.value->SetCaption(ToQ(FormatEngineeringValue(x)));
+}
+
 void ReactanceDisplay(const ReactanceLabels& labels, long double x) {
     TLabel* V = labels.value;
     TLabel* P = labels.prefix;

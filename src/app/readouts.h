@@ -27,6 +27,14 @@ long double ReadIn(const TEdit* input, const TComboBox* unit, const T (&factors)
     return fp::Mul(Read(input), catalog::FactorAt(factors, unit->ItemIndex()));
 }
 
+// A value in a base unit with its SI-prefixed unit: the unit label is
+// written first, then the value label.
+struct EngineeringLabels {
+    TLabel* value;
+    TLabel* unit;
+};
+void ShowEngineering(const EngineeringLabels& labels, const char* unit, long double x);
+
 // A value in ohm shown in a value label, an SI-prefix label that sizes
 // itself and an ohm label: the prefix 2 pixels right of the value, the ohm
 // sign 2 pixels right of the prefix, or of the value when there is none.

@@ -75,11 +75,10 @@ void ShowWire(const WireLabels& labels, long double dmax, long double wlCm,
 }
 
 void InductanceFromTurns(const TEdit* turns, long double AL, long double f,
-                         const InductanceLabels& inductance, const ReactanceLabels& reactance) {
+                         const EngineeringLabels& inductance, const ReactanceLabels& reactance) {
     const long double N2 = Read(turns);
     const long double L2 = fp::Mul(fp::Mul(AL, N2), N2);
-    inductance.unit->SetCaption(ToQ(FormatEngineeringUnit("H", L2)));
-    inductance.value->SetCaption(ToQ(FormatEngineeringValue(L2)));
+    ShowEngineering(inductance, "H", L2);
     ReactanceDisplay(reactance, Reactance(f, L2));
 }
 

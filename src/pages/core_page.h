@@ -67,15 +67,10 @@ enum class MetricLengthUnit { Written, Kept };
 void ShowWire(const WireLabels& labels, long double dmax, long double wlCm,
               MetricLengthUnit metricUnit, bool valid = true);
 
-// The inductance of typed turns: its value and unit labels.
-struct InductanceLabels {
-    TLabel* value;
-    TLabel* unit;
-};
 // The inductance and reactance at f (Hz) of the turns typed into an input on
 // a core of AL (H/N²); the turns are a real number.
 void InductanceFromTurns(const TEdit* turns, long double AL, long double f,
-                         const InductanceLabels& inductance, const ReactanceLabels& reactance);
+                         const EngineeringLabels& inductance, const ReactanceLabels& reactance);
 
 // A flux label and the list of its unit ("G", "mT").
 struct FluxDisplay {

@@ -134,8 +134,7 @@ void TForm2::Edit1Change() {
         return;
     }
     const long double f = ResonantFrequency(Lf, L, Cf, C);
-    Label2->SetCaption(ToQ(FormatEngineeringUnit("Hz", f)));
-    Label1->SetCaption(ToQ(FormatEngineeringValue(f)));
+    ShowEngineering({Label1, Label2}, "Hz", f);
 }
 
 void TForm2::Edit3Change() {
@@ -148,8 +147,7 @@ void TForm2::Edit3Change() {
         return;
     }
     const long double C = ResonantCounterpart(ff, f, Lf, L);
-    Label4->SetCaption(ToQ(FormatEngineeringUnit("F", C)));
-    Label3->SetCaption(ToQ(FormatEngineeringValue(C)));
+    ShowEngineering({Label3, Label4}, "F", C);
 }
 
 void TForm2::Edit5Change() {
@@ -162,8 +160,7 @@ void TForm2::Edit5Change() {
         return;
     }
     const long double L = ResonantCounterpart(ff, f, Cf, C);
-    Label6->SetCaption(ToQ(FormatEngineeringUnit("H", L)));
-    Label5->SetCaption(ToQ(FormatEngineeringValue(L)));
+    ShowEngineering({Label5, Label6}, "H", L);
 }
 
 }  // namespace pelmora

@@ -10,6 +10,7 @@ namespace {
 
 using published::CNumbers;
 using published::Decimal;
+using published::ExpectSizeByMaterial;
 using published::IndexOf;
 using published::Quoted;
 using published::Row;
@@ -149,18 +150,7 @@ TEST(FerriteCatalog, EveryTableMatchesThePublishedRows) {
         EXPECT_EQ(FerriteChokeRange[m], Quoted(r[5]));
     }
 
-    const auto al = TableRows(kAL);
-    ASSERT_EQ(al.size(), size_t{kFerriteSizes} + 1);
-    ASSERT_EQ(al[0].size(), size_t{kFerriteMaterials} + 1);
-    for (int m = 0; m < kFerriteMaterials; ++m) EXPECT_EQ(FerriteMaterialNames[m], al[0][m + 1]);
-    for (int s = 0; s < kFerriteSizes; ++s) {
-        const Row& r = al[s + 1];
-        ASSERT_EQ(r.size(), size_t{kFerriteMaterials} + 1);
-        EXPECT_EQ(FerriteSizeNames[s], r[0]);
-        for (int m = 0; m < kFerriteMaterials; ++m) {
-            EXPECT_EQ(FerriteAL[s][m], Decimal(r[m + 1])) << r[0] << " in " << al[0][m + 1];
-        }
-    }
+    ExpectSizeByMaterial(kAL, FerriteAL, FerriteSizeNames, FerriteMaterialNames);
 
     const auto sections = TableRows(kCrossSectionAndVolume);
     ASSERT_EQ(sections.size(), size_t{kFerriteSizes});

@@ -75,6 +75,25 @@ int IndexOf(const char* const (&names)[N], const std::string& name) {
     return -1;
 }
 
+// A size-by-material table as published: a header row of material names,
+// then one row per size, its name first. Compares names and every cell.
+template <std::size_t S, std::size_t M>
+void ExpectSizeByMaterial(std::string_view text, const long double (&values)[S][M],
+                          const char* const (&sizeNames)[S],
+                          const char* const (&materialNames)[M]) {
+    const auto rows = TableRows(text);
+    ASSERT_EQ(rows.size(), S + 1);
+    ASSERT_EQ(rows[0].size(), M + 1);
+    for (std::size_t m = 0; m < M; ++m) EXPECT_EQ(materialNames[m], rows[0][m + 1]);
+    for (std::size_t s = 0; s < S; ++s) {
+        const Row& r = rows[s + 1];
+        ASSERT_EQ(r.size(), M + 1);
+        EXPECT_EQ(sizeNames[s], r[0]);
+        for (std::size_t m = 0; m < M; ++m)
+            EXPECT_EQ(values[s][m], Decimal(r[m + 1])) << r[0] << " in " << rows[0][m + 1];
+    }
+}
+
 // Holds the "C" number format while the rows are read, so "5.8" means 5.8
 // whatever locale another test left behind.
 class CNumbers {

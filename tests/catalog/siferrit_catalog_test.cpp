@@ -11,6 +11,7 @@ namespace {
 
 using published::CNumbers;
 using published::Decimal;
+using published::ExpectSizeByMaterial;
 using published::IndexOf;
 using published::Quoted;
 using published::Row;
@@ -115,18 +116,7 @@ TEST(SiferritCatalog, EveryTableMatchesThePublishedRows) {
         EXPECT_EQ(SiferritFrequencyRange[m], Quoted(r[7]));
     }
 
-    const auto al = TableRows(kAL);
-    ASSERT_EQ(al.size(), size_t{kSiferritSizes} + 1);
-    ASSERT_EQ(al[0].size(), size_t{kSiferritMaterials} + 1);
-    for (int m = 0; m < kSiferritMaterials; ++m) EXPECT_EQ(SiferritMaterialNames[m], al[0][m + 1]);
-    for (int s = 0; s < kSiferritSizes; ++s) {
-        const Row& r = al[s + 1];
-        ASSERT_EQ(r.size(), size_t{kSiferritMaterials} + 1);
-        EXPECT_EQ(SiferritSizeNames[s], r[0]);
-        for (int m = 0; m < kSiferritMaterials; ++m) {
-            EXPECT_EQ(SiferritAL[s][m], Decimal(r[m + 1])) << r[0] << " in " << al[0][m + 1];
-        }
-    }
+    ExpectSizeByMaterial(kAL, SiferritAL, SiferritSizeNames, SiferritMaterialNames);
 }
 
 std::string OrderingCode(int s, int m) {
