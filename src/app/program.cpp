@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include <QApplication>
+
 #include "about/about_box.h"
 #include "app/form1.h"
 #include "app/globals.h"
@@ -52,6 +54,23 @@ void StopProgram() {
     Form3 = nullptr;
     Form4 = nullptr;
     Form5 = nullptr;
+}
+
+}  // namespace pelmora
+
+namespace pelmora {
+
+int RunProgram(char* argv0, const std::function<void()>& started) {
+    // The program reads no command line: Qt sees the program name only.
+    int argc = 1;
+    char* args[] = {argv0, nullptr};
+    const auto app = platform::CreateApplication(argc, args);
+    StartProgram();
+    Form1->show();
+    if (started) started();
+    const int rc = QApplication::exec();
+    StopProgram();
+    return rc;
 }
 
 }  // namespace pelmora
