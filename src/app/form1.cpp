@@ -198,6 +198,7 @@ void TForm1::FormCreate() {
     // Unknown-core page
 
     // Air-coil page
+    ComboBox11->SetItemIndex(1);  // µH
 
     App().OnHint = [this] { DisplayHint(); };
 

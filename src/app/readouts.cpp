@@ -11,6 +11,11 @@ long double Read(const TEdit* input, bool loneMinus) {
                       loneMinus);
 }
 
+long double Read(const TComboBox* input) {
+    return ReadNumber(input->Text().toStdString(),
+                      platform::NumberDecimalSeparator().toStdString());
+}
+
 void ReactanceDisplay(const ReactanceLabels& labels, long double x) {
     TLabel* V = labels.value;
     TLabel* P = labels.prefix;

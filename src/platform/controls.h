@@ -25,6 +25,7 @@
 #include "platform/look.h"
 #include "platform/page_control.h"
 
+class QCompleter;
 class QMenu;
 
 namespace pelmora::platform {
@@ -100,11 +101,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     // The hint's short part describes the list to assistive technology.
     void ApplyHint() override;
 
 private:
     Style style_ = Style::DropDownList;
+    QCompleter* completer_ = nullptr;
 };
 
 class TGroupBox : public Control<QGroupBox, Kind::GroupBox> {

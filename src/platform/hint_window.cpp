@@ -20,6 +20,9 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* data) const override {
         if (hint == SH_ToolTip_WakeUpDelay) return App().HintPause();
+        // Pick lists drop down below themselves and show their own number of
+        // entries, not a menu over the whole screen.
+        if (hint == SH_ComboBox_Popup) return 0;
         return QProxyStyle::styleHint(hint, option, widget, data);
     }
 };
