@@ -138,6 +138,8 @@ void TComboBox::SetStyle(Style style) {
         }
         auto* editor = new QLineEdit(this);
         editor->setPalette(palette());
+        // The editor before it may still wait for its deletion.
+        completer_->setWidget(editor);
         editor->setCompleter(completer_);
         setLineEdit(editor);
     } else {

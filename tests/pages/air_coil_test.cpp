@@ -1,5 +1,7 @@
 // The two solenoid groups of the air-coil page driven through their widgets.
 
+#include <QAccessible>
+
 #include "support/program_fixture.h"
 
 namespace pelmora::testing {
@@ -155,6 +157,31 @@ TEST_F(AirCoilPage, the_unit_list_scales_the_wanted_inductance) {
     EXPECT_EQ(TextOf("Label104"), " 15.7");
     Pick(F().ComboBox11, "H");
     EXPECT_EQ(TextOf("Label104"), "497682.6");
+}
+
+TEST_F(AirCoilPage, inputs_and_results_are_named_by_their_captions) {
+    F().Deutsch1->trigger();
+    const std::pair<QWidget*, const char*> named[] = {
+        {F().Edit14, "Induktivit\u00e4t"},
+        {F().Edit15, "D"},
+        {F().Edit16, "L\u00e4nge"},
+        {F().Edit8, "Windungszahl"},
+        {F().Edit9, "D"},
+        {F().Edit10, "L\u00e4nge"},
+        {F().ComboBox21, "D"},
+        {F().Edit23, "L\u00e4nge"},
+    };
+    for (auto [w, name] : named)
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name),
+                  QString::fromUtf8(name))
+            << w->objectName().toStdString();
+    EXPECT_EQ(F().ComboBox11->accessibleDescription(), QString::fromUtf8("Induktivit\u00e4t"));
+    EXPECT_EQ(F().Label104->accessibleDescription(), "Windungszahl");
+    EXPECT_EQ(F().Label178->accessibleDescription(), "max. D (Draht)");
+    EXPECT_EQ(F().Label57->accessibleDescription(), QString::fromUtf8("Induktivit\u00e4t"));
+    F().English1->trigger();
+    EXPECT_EQ(F().Label52->accessibleDescription(), "Length (wire)");
+    EXPECT_EQ(F().Label170->accessibleDescription(), "Inductance");
 }
 
 class AirCoilKeys : public ProgramTest, public ::testing::WithParamInterface<const char*> {};
