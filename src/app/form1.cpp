@@ -215,6 +215,7 @@ void TForm1::FormCreate() {
     ComboBox20->SetItemIndex(2);  // MHz
 
     // Air-coil page
+    ComboBox11->SetItemIndex(1);  // µH
 
     App().OnHint = [this] { DisplayHint(); };
 

@@ -101,6 +101,14 @@ public:
     void Edit14Change();
     void Edit8Change();
     void ComboBox21Change();
+    void Edit8KeyPress(char32_t& key);
+    void Edit9KeyPress(char32_t& key);
+    void Edit10KeyPress(char32_t& key);
+    void Edit14KeyPress(char32_t& key);
+    void Edit15KeyPress(char32_t& key);
+    void Edit16KeyPress(char32_t& key);
+    void ComboBox21KeyPress(char32_t& key);
+    void Edit23KeyPress(char32_t& key);
 
 private:
     void BuildFrame();

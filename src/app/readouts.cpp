@@ -16,6 +16,11 @@ void ShowEngineering(const EngineeringLabels& labels, const char* unit, long dou
     labels.value->SetCaption(ToQ(FormatEngineeringValue(x)));
 }
 
+long double Read(const TComboBox* input) {
+    return ReadNumber(input->Text().toStdString(),
+                      platform::NumberDecimalSeparator().toStdString());
+}
+
 void ReactanceDisplay(const ReactanceLabels& labels, long double x) {
     TLabel* V = labels.value;
     TLabel* P = labels.prefix;

@@ -20,6 +20,8 @@ inline QString ToQ(const std::string& s) { return QString::fromStdString(s); }
 // The value of an input's text; a text that is not a number ends the pass.
 // With loneMinus a text of exactly "-" reads as -0.
 long double Read(const TEdit* input, bool loneMinus = false);
+// The same for the text of a list that takes typed numbers.
+long double Read(const TComboBox* input);
 
 // The value of an input times the factor of its unit list's entry.
 template <typename T, int N>

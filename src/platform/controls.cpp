@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -127,17 +128,37 @@ void TComboBox::SetStyle(Style style) {
     if (style == style_) return;
     style_ = style;
     const QSignalBlocker block(this);
-    setEditable(style == Style::Simple);
-    // Return keeps the typed text as it is instead of adding it as an entry.
-    setInsertPolicy(QComboBox::NoInsert);
+    if (style == Style::Simple) {
+        // As setEditable(true) does, but with one completer kept for every
+        // new editor: building a completer is most of the cost of a switch.
+        if (!completer_) {
+            completer_ = new QCompleter(model(), this);
+            completer_->setCaseSensitivity(Qt::CaseInsensitive);
+            completer_->setCompletionMode(QCompleter::InlineCompletion);
+        }
+        auto* editor = new QLineEdit(this);
+        editor->setPalette(palette());
+        // The editor before it may still wait for its deletion.
+        completer_->setWidget(editor);
+        editor->setCompleter(completer_);
+        setLineEdit(editor);
+    } else {
+        setEditable(false);
+    }
     if (QLineEdit* edit = lineEdit()) {
+        // A typed entry only: Return must not add the text as an entry.
+        setInsertPolicy(QComboBox::NoInsert);
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textEdited, this, [this] { Run(OnChange); });
     }
 }
 
 void TComboBox::keyPressEvent(QKeyEvent* event) {
-    if (FilterKey(event, OnKeyPress, [this](QKeyEvent* e) { QComboBox::keyPressEvent(e); })) return;
+    // Keys typed while the list has the focus reach its entry from here, past
+    // the entry's own event filter.
+    if (isEditable() &&
+        FilterKey(event, OnKeyPress, [this](QKeyEvent* e) { QComboBox::keyPressEvent(e); }))
+        return;
     QComboBox::keyPressEvent(event);
 }
 

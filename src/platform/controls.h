@@ -26,6 +26,7 @@
 #include "platform/look.h"
 #include "platform/page_control.h"
 
+class QCompleter;
 class QMenu;
 
 namespace pelmora::platform {
@@ -109,6 +110,7 @@ protected:
 
 private:
     Style style_ = Style::DropDownList;
+    QCompleter* completer_ = nullptr;
 };
 
 class TGroupBox : public Control<QGroupBox, Kind::GroupBox> {

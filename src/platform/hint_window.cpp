@@ -20,8 +20,8 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* data) const override {
         if (hint == SH_ToolTip_WakeUpDelay) return App().HintPause();
-        // A pick list drops a list down in its own colours, not a menu in the
-        // menu's.
+        // Pick lists drop down below themselves and show their own number of
+        // entries, not a menu over the whole screen.
         if (hint == SH_ComboBox_Popup) return 0;
         return QProxyStyle::styleHint(hint, option, widget, data);
     }

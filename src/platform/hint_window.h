@@ -36,8 +36,8 @@ private:
 TShadowedHintWindow* HintWindow();
 
 // The widget style the program runs with: Fusion, with the tooltip delay
-// following the application's hint pause and pick lists that drop down a
-// plain list.
+// following the application's hint pause and pick lists that drop down with
+// their number of visible entries.
 QStyle* CreateProgramStyle();
 
 }  // namespace pelmora::platform

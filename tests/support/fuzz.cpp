@@ -79,7 +79,11 @@ void ProgramTest::Fuzz(const FuzzTarget& target, int steps, unsigned seed) {
                 Paste(e, RandomPaste(rng));  // past the key filter
         } else if (!target.lists.empty()) {
             TComboBox* l = target.lists[rng() % target.lists.size()];
-            if (l->count() > 0) Pick(l, static_cast<int>(rng() % l->count()));
+            // A list that takes typed numbers in its present style is typed into.
+            if (l->isEditable())
+                Retype(l, RandomText(rng));
+            else if (l->count() > 0)
+                Pick(l, static_cast<int>(rng() % l->count()));
         }
         for (const QString& e : TakeErrors())
             ASSERT_TRUE(known.match(e).hasMatch()) << e.toStdString();

@@ -26,7 +26,7 @@ namespace pelmora::testing {
 // The inputs and results of a window for Fuzz().
 struct FuzzTarget {
     std::vector<TEdit*> edits;
-    std::vector<TComboBox*> lists;
+    std::vector<TComboBox*> lists;  // picked from, or typed into while editable
     std::vector<QLabel*> results;
 };
 
