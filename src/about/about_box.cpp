@@ -229,10 +229,8 @@ void TAboutBox::Build() {
     QFont font = this->font();
     font.setPixelSize(13);
     setFont(font);
-    setWindowIcon(AppIconSet());
 
     FormBuilder(this, Client()).Build<AboutBoxControls>(*this, kAboutBox);
-    const qreal dpr = devicePixelRatioF();
 
     Panel1->setLineWidth(2);  // lowered outer and inner bevel
     Produktname->setFont(Arial(24));
@@ -241,21 +239,14 @@ void TAboutBox::Build() {
     Copyright->setFont(MsSansSerif(11));
     Copyright->setWordWrap(true);
 
-    ProgramIcon->SetPicture(ProgramPicture(dpr), true);
-    Image3->SetPicture(HiddenPicture(dpr), true);
     Image3->hide();
-    const std::pair<TFlagImage*, int> flags[] = {{Image1, 1}, {Image2, 0}, {Image4, 2}};
-    for (auto [image, which] : flags) {
-        image->SetPicture(FlagPicture(which, 32, dpr), false);
-        image->setCursor(Qt::PointingHandCursor);
-    }
+    for (TFlagImage* image : {Image1, Image2, Image4}) image->setCursor(Qt::PointingHandCursor);
     Image1->OnClick = [this] { Image1Click(); };
     Image2->OnClick = [this] { Image2Click(); };
     Image4->OnClick = [this] { Image4Click(); };
 
     ScrollingCredits1->SetCreditsFont(Face({"Tahoma", "DejaVu Sans", "Liberation Sans"}, 13));
     ScrollingCredits1->SetCreditsColor(Qt::blue);
-    ScrollingCredits1->SetBackgroundImage(CreditsBackground(dpr));
     ScrollingCredits1->SetBackgroundColor(palette().color(QPalette::Button));
     ScrollingCredits1->SetBorderColor(palette().color(QPalette::Dark));
     ScrollingCredits1->SetShowBorder(true);
@@ -263,7 +254,6 @@ void TAboutBox::Build() {
     ScrollingCredits1->OnClick = [this] { ScrollingCredits1Click(); };
 
     OKButton->setFont(MsSansSerif(11));
-    OKButton->setIcon(OkMark(16, dpr));
     OKButton->setDefault(true);
     OKButton->OnClick = [this] { OKButtonClick(); };
     OKButton->setFocus();
@@ -356,7 +346,22 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
     return TForm::eventFilter(watched, event);
 }
 
+void TAboutBox::PaintPictures() {
+    // Painted when the window is first shown: most runs never show it, and
+    // the pictures are the dearest part of its making.
+    if (picturesPainted_) return;
+    picturesPainted_ = true;
+    const qreal dpr = devicePixelRatioF();
+    ProgramIcon->SetPicture(ProgramPicture(dpr), true);
+    Image3->SetPicture(HiddenPicture(dpr), true);
+    const std::pair<TFlagImage*, int> flags[] = {{Image1, 1}, {Image2, 0}, {Image4, 2}};
+    for (auto [image, which] : flags) image->SetPicture(FlagPicture(which, 32, dpr), false);
+    ScrollingCredits1->SetBackgroundImage(CreditsBackground(dpr));
+    OKButton->setIcon(OkMark(16, dpr));
+}
+
 void TAboutBox::showEvent(QShowEvent* event) {
+    PaintPictures();
     // Every key reaches the focused control through the native window, so
     // that is where the window looks at it first.
     if (windowHandle() != previewed_) {

@@ -81,7 +81,9 @@ protected:
 
 private:
     void Build();
+    void PaintPictures();
     QPointer<QWindow> previewed_;
+    bool picturesPainted_ = false;
 };
 
 }  // namespace pelmora

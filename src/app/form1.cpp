@@ -159,10 +159,13 @@ void TForm1::BuildFrame() {
     for (auto [b, i] : pictures) b->setIcon(ToolPicture(i, 25));
     const std::pair<TMenuItem*, int> menuPictures[] = {
         {Permeabilitt1, 0}, {Schwingkreis1, 1}, {RCu1, 2}, {Umrechnungminch1, 3}};
-    for (auto [m, i] : menuPictures) m->setIcon(ToolPicture(i, 16));
-    English1->setIcon(FlagPicture(0, 16));
-    Deutsch1->setIcon(FlagPicture(1, 16));
-    Francais1->setIcon(FlagPicture(2, 16));
+    for (auto [m, i] : menuPictures)
+        m->setIcon(
+            LazyIcon(16, [i](int size, qreal scale) { return ToolPicture(i, size, scale); }));
+    const std::pair<TMenuItem*, int> flags[] = {{English1, 0}, {Deutsch1, 1}, {Francais1, 2}};
+    for (auto [m, i] : flags)
+        m->setIcon(
+            LazyIcon(16, [i](int size, qreal scale) { return FlagPicture(i, size, scale); }));
 
     Permeabilitt1->OnClick = ToolButton1->OnClick = [this] { Permeabilitt1Click(); };
     Schwingkreis1->OnClick = ToolButton2->OnClick = [this] { Schwingkreis1Click(); };

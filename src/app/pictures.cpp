@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QIconEngine>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -921,9 +923,55 @@ QPixmap CreditsBackground(qreal scale) {
     return RenderSized(kCreditsBackgroundSize, scale, PaintCreditsBackground);
 }
 
+namespace {
+
+// Paints the picture on the first request, then serves it as a plain icon
+// does (the style's disabled and selected forms included).
+class LazyIconEngine : public QIconEngine {
+public:
+    LazyIconEngine(int size, std::function<QPixmap(int, qreal)> paint)
+        : size_(size), paint_(std::move(paint)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().pixmap(size, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return QSize(size_, size_).boundedTo(size);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {QSize(size_, size_)};
+    }
+    QIconEngine* clone() const override { return new LazyIconEngine(*this); }
+
+private:
+    const QIcon& Icon() {
+        if (icon_.isNull()) {
+            const qreal scale = qApp ? qApp->devicePixelRatio() : 1.0;
+            icon_.addPixmap(paint_(size_, scale));
+        }
+        return icon_;
+    }
+
+    int size_;
+    std::function<QPixmap(int, qreal)> paint_;
+    QIcon icon_;
+};
+
+}  // namespace
+
+QIcon LazyIcon(int size, std::function<QPixmap(int size, qreal scale)> paint) {
+    return QIcon(new LazyIconEngine(size, std::move(paint)));
+}
+
 QIcon AppIconSet() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) icon.addPixmap(AppIcon(size));
+    // The sizes a title bar, a task bar or a window switcher asks for; the
+    // desktop's launchers take the installed icons.
+    for (int size : {16, 24, 32, 48, 64}) icon.addPixmap(AppIcon(size));
     return icon;
 }
 

@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
+#include <functional>
 
 namespace pelmora {
 
@@ -55,7 +56,11 @@ QPixmap ProgramPicture(qreal scale = 1.0);
 QPixmap HiddenPicture(qreal scale = 1.0);
 QPixmap CreditsBackground(qreal scale = 1.0);
 
-// The application icon at 16, 32, 48, 64, 128 and 256 pixels.
+// The application icon at 16, 24, 32, 48 and 64 pixels.
 QIcon AppIconSet();
+
+// A menu icon of size x size pixels that is painted when it is first shown,
+// by paint(size, scale): most menus of a run are never opened.
+QIcon LazyIcon(int size, std::function<QPixmap(int size, qreal scale)> paint);
 
 }  // namespace pelmora

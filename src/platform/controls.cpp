@@ -44,9 +44,34 @@ TLabel::TLabel(QWidget* parent, const QString& name) : Control(parent, name) {
 }
 
 void TLabel::SetCaption(const QString& caption) {
+    // Relabelling sets most captions to what they show already; fitting the
+    // size to an unchanged text in an unchanged font is the dear part.
+    if (caption == text() && !sizeStale_) return;
     setText(caption);
-    if (AutoSize) adjustSize();
+    sizeStale_ = true;
+    if (isVisible()) FitSize();
     for (QWidget* w : named_) w->setAccessibleDescription(caption);
+}
+
+void TLabel::FitSize() {
+    if (!sizeStale_) return;
+    sizeStale_ = false;
+    if (AutoSize) adjustSize();
+}
+
+int TLabel::Width() {
+    FitSize();
+    return width();
+}
+
+void TLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) sizeStale_ = true;
+    QLabel::changeEvent(event);
+}
+
+void TLabel::showEvent(QShowEvent* event) {
+    FitSize();
+    QLabel::showEvent(event);
 }
 
 void TLabel::Names(QWidget* control) {

@@ -47,7 +47,8 @@ public:
 
     int Left() const { return x(); }
     void SetLeft(int left) { move(left, y()); }
-    int Width() const { return width(); }
+    // The width, fitted to the caption first if it sizes itself.
+    int Width();
     QColor Color() const;
     void SetColor(QColor c);
     QColor FontColor() const;
@@ -59,8 +60,18 @@ public:
     // accessible description, following every new caption.
     void Names(QWidget* control);
 
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // An auto-sized label fits its size to its caption when it is shown or
+    // its width is asked for: measuring text loads fonts, which a label on a
+    // page or window not yet shown need not pay for.
+    void FitSize();
+
     std::vector<QWidget*> named_;
+    bool sizeStale_ = true;  // the size does not follow the caption or font yet
 };
 
 class TEdit : public Control<QLineEdit, Kind::Edit> {

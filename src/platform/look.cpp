@@ -32,11 +32,14 @@ void SetTextColour(QWidget* w, QColor c) {
 }
 
 void ApplyLook(QWidget* w, unsigned look) {
-    QFont f = w->font();
-    if (look & kSmall) f.setPixelSize(std::max(8, f.pixelSize() - 2));
-    if (look & kLarge) f.setPixelSize(f.pixelSize() + 3);
-    if (look & (kNotice | kBlueBold | kGreenInput)) f.setBold(true);
-    w->setFont(f);
+    // A font set on a control, even the same, costs a font resolution.
+    if (look & (kSmall | kLarge | kNotice | kBlueBold | kGreenInput)) {
+        QFont f = w->font();
+        if (look & kSmall) f.setPixelSize(std::max(8, f.pixelSize() - 2));
+        if (look & kLarge) f.setPixelSize(f.pixelSize() + 3);
+        if (look & (kNotice | kBlueBold | kGreenInput)) f.setBold(true);
+        w->setFont(f);
+    }
     if (look & kLime) SetBackground(w, kLimeColour);
     if (look & kYellow) SetBackground(w, kYellowColour);
     if (look & kWhite) SetBackground(w, Qt::white);

@@ -26,6 +26,18 @@ public:
 
     TPageControl* Pages() const { return pages_; }
     QStringList captions;
+
+    // Every relabelling lays the row out again with captions it has seen
+    // before; measuring a text is the dear part.
+    int CaptionWidth(const QFontMetrics& fm, const QString& caption) {
+        if (font() != widthFont_) {
+            widths_.clear();
+            widthFont_ = font();
+        }
+        auto it = widths_.find(caption);
+        if (it == widths_.end()) it = widths_.insert(caption, fm.horizontalAdvance(caption));
+        return *it;
+    }
     QColor colour = Qt::red;
 
     // Lays the tabs out in rows for a width; returns the height needed.
@@ -36,7 +48,7 @@ public:
         std::vector<int> widths;
         int used = 0;
         for (int i = 0; i < captions.size(); ++i) {
-            const int w = fm.horizontalAdvance(captions[i]) + 2 * kPadding;
+            const int w = CaptionWidth(fm, captions[i]) + 2 * kPadding;
             widths.push_back(w);
             if (used + w > width && !rows.back().empty()) {
                 rows.emplace_back();
@@ -147,6 +159,8 @@ private:
         }
     }
     TPageControl* pages_;
+    QHash<QString, int> widths_;
+    QFont widthFont_;
     std::vector<QRect> rects_;
     int tabHeight_ = 20;
     int rowCount_ = 1;

@@ -20,9 +20,8 @@ namespace tools {
 void SetPixelSize(QWidget* control, int pixels) {
     QFont f = control->font();
     f.setPixelSize(pixels);
+    // An auto-sized label fits itself to the new font when it is shown.
     control->setFont(f);
-    if (auto* label = dynamic_cast<platform::TLabel*>(control); label && label->AutoSize)
-        label->adjustSize();
 }
 
 void SetCaptionLook(platform::TGroupBox* group, int pixels, QColor colour) {
