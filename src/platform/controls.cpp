@@ -56,7 +56,16 @@ void TLabel::SetCaption(const QString& caption) {
 void TLabel::FitSize() {
     if (!sizeStale_) return;
     sizeStale_ = false;
-    if (AutoSize) adjustSize();
+    if (!AutoSize) return;
+    // Unit labels switch between a few texts; their sizes are kept.
+    for (const auto& [caption, size] : fitted_)
+        if (caption == text()) {
+            resize(size);
+            return;
+        }
+    adjustSize();
+    if (fitted_.size() == kFittedKept) fitted_.erase(fitted_.begin());
+    fitted_.emplace_back(text(), size());
 }
 
 int TLabel::Width() {
@@ -65,7 +74,10 @@ int TLabel::Width() {
 }
 
 void TLabel::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange) sizeStale_ = true;
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        sizeStale_ = true;
+        fitted_.clear();
+    }
     QLabel::changeEvent(event);
 }
 

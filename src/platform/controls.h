@@ -72,6 +72,8 @@ private:
 
     std::vector<QWidget*> named_;
     bool sizeStale_ = true;  // the size does not follow the caption or font yet
+    static constexpr std::size_t kFittedKept = 4;
+    std::vector<std::pair<QString, QSize>> fitted_;  // sizes of recent captions
 };
 
 class TEdit : public Control<QLineEdit, Kind::Edit> {
