@@ -76,9 +76,9 @@ class DriverPlugin : public QGenericPlugin {
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "driver_plugin.json")
 
 public:
-    QObject* create(const QString& key, const QString& specification) override {
+    QObject* create(const QString& key, const QString& arguments) override {
         if (key != QLatin1String("pelmora-driver")) return nullptr;
-        return new Driver(specification.split(u'+', Qt::SkipEmptyParts));
+        return new Driver(arguments.split(u'+', Qt::SkipEmptyParts));
     }
 };
 
