@@ -49,12 +49,11 @@ void Smooth(QPainter& p) {
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
-// A bold sans-serif font of the given pixel height. Only the generic family
-// is asked for, so whatever sans face the system has is used.
+// A bold sans-serif font of the given pixel height: the application's own
+// face, which is the desktop's sans serif.
 QFont PictureFont(qreal pixels) {
-    QFont font;
+    QFont font = QGuiApplication::font();
     font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
-    font.setFamily(QStringLiteral("Sans Serif"));
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
     font.setBold(true);
     font.setHintingPreference(QFont::PreferFullHinting);

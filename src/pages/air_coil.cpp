@@ -88,8 +88,10 @@ constexpr ControlDef<AirCoilControls> kAirCoilPage[] = {
 
 QFont Face(const QWidget* w, const char* family, int pixels, bool bold) {
     QFont f = w->font();
-    f.setFamily(QString::fromLatin1(family));
-    f.setStyleHint(QFont::SansSerif);
+    if (family) {
+        f.setFamily(QString::fromLatin1(family));
+        f.setStyleHint(QFont::SansSerif);
+    }
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;
@@ -107,7 +109,7 @@ void CaptionLook(TGroupBox* group) {
         f.setBold(f.bold());
         inside.emplace_back(w, f);
     }
-    group->setFont(Face(group, "Sans Serif", 13, true));
+    group->setFont(Face(group, nullptr, 13, true));
     SetTextColour(group, Qt::blue);
     for (auto& [w, f] : inside) {
         w->setFont(f);
@@ -126,7 +128,7 @@ void TForm1::BuildAirCoilPage() {
     FormBuilder(this, TabSheet5).Build<AirCoilControls>(*this, kAirCoilPage);
     for (TGroupBox* g : {GroupBox4, GroupBox3, GroupBox7}) CaptionLook(g);
     for (TLabel* l : {Label104, Label57, Label62}) l->setFont(Face(l, "Arial", 19, false));
-    ComboBox21->setFont(Face(ComboBox21, "Sans Serif", 11, true));
+    ComboBox21->setFont(Face(ComboBox21, nullptr, 11, true));
     ComboBox21->setMaxVisibleItems(10);
     RadioButton1->setChecked(true);
 

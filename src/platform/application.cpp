@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontInfo>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLibraryInfo>
@@ -101,6 +102,12 @@ void Application::SetUp(const QString& name, const QString& desktopFileName, con
     if (!setUp_) {
         QApplication::setStyle(CreateProgramStyle());
         qApp->installEventFilter(new QuitFilter(qApp));
+        // The desktop's default family is often an alias ("Sans Serif") that
+        // every font made from it would look up in vain before falling back
+        // to the face it stands for; name that face once.
+        QFont font = QApplication::font();
+        font.setFamilies({QFontInfo(font).family()});
+        QApplication::setFont(font);
         setUp_ = true;
     }
     const QPalette palette = ProgramPalette();
