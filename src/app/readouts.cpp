@@ -1,5 +1,6 @@
 #include "app/readouts.h"
 
+#include "app/globals.h"
 #include "platform/locale.h"
 #include "services/measure.h"
 #include "services/number_entry.h"
@@ -9,6 +10,21 @@ namespace pelmora {
 long double Read(const TEdit* input, bool loneMinus) {
     return ReadNumber(input->Text().toStdString(), platform::NumberDecimalSeparator().toStdString(),
                       loneMinus);
+}
+
+void FilterTypedKey(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
+
+void ShowDiameterInput(TComboBox* input, bool gaugeList) {
+    input->ClearItems();
+    if (gaugeList) {
+        input->SetStyle(TComboBox::Style::DropDownList);
+        input->SetItems(AWGList);
+        input->SetItemIndex(kFirstGauge);
+        input->SetLook(platform::kYellow);
+    } else {
+        input->SetStyle(TComboBox::Style::Simple);
+        input->SetLook(platform::kLime);
+    }
 }
 
 void ShowEngineering(const EngineeringLabels& labels, const char* unit, long double x) {

@@ -23,6 +23,18 @@ long double Read(const TEdit* input, bool loneMinus = false);
 // The same for the text of a list that takes typed numbers.
 long double Read(const TComboBox* input);
 
+// Passes a typed key through the decimal-key filter with the locale's
+// separator, as every numeric input does.
+void FilterTypedKey(char32_t& key);
+
+// Where every gauge list starts: the entry "20" of the gauge names.
+inline constexpr int kFirstGauge = 23;
+
+// A wire-diameter input that follows the display system: a yellow pick list
+// of the gauge names on "20", or a lime typed entry that keeps a typed text
+// (a gauge name does not carry over into it).
+void ShowDiameterInput(TComboBox* input, bool gaugeList);
+
 // The value of an input times the factor of its unit list's entry.
 template <typename T, int N>
 long double ReadIn(const TEdit* input, const TComboBox* unit, const T (&factors)[N]) {

@@ -4,17 +4,11 @@
 
 #include "app/form1.h"
 #include "app/globals.h"
+#include "app/readouts.h"
 #include "pages/core_page.h"
-#include "platform/look.h"
 #include "tools/form4.h"
 
 namespace pelmora {
-
-namespace {
-// The diameter input's colours: a pick list or a typed entry.
-constexpr QColor kGaugeList(255, 255, 0);
-constexpr QColor kTypedEntry(0, 255, 0);
-}  // namespace
 
 void TForm1::SwitchDisplaySystem(bool imperial) {
     using pages::ShowUnits;
@@ -56,23 +50,10 @@ void TForm1::SwitchDisplaySystem(bool imperial) {
     // Straight wire: a gauge list starting on "20", or a typed millimetre
     // value that a repeated metric choice keeps. Clearing the length runs
     // the pass through its change event as well, reporting its own failure.
-    if (imperial) {
-        ComboBox21->ClearItems();
-        ComboBox21->SetStyle(TComboBox::Style::DropDownList);
-        ComboBox21->SetItems(AWGList);
-        ComboBox21->SetItemIndex(23);
-        Label169->SetCaption(" AWG");
-        Label246->setVisible(true);
-        platform::SetBackground(ComboBox21, kGaugeList);
-        Label172->SetCaption(" in");
-    } else {
-        Label169->SetCaption(" mm");
-        ComboBox21->ClearItems();
-        ComboBox21->SetStyle(TComboBox::Style::Simple);
-        platform::SetBackground(ComboBox21, kTypedEntry);
-        Label246->setVisible(false);
-        Label172->SetCaption(" mm");
-    }
+    ShowDiameterInput(ComboBox21, imperial);
+    Label169->SetCaption(imperial ? " AWG" : " mm");
+    Label246->setVisible(imperial);
+    Label172->SetCaption(imperial ? " in" : " mm");
     Edit23->Clear();
     ComboBox21Change();
 

@@ -13,7 +13,6 @@
 #include "platform/form_builder.h"
 #include "services/air_coil.h"
 #include "services/measure.h"
-#include "services/number_entry.h"
 #include "services/text_format.h"
 
 namespace pelmora {
@@ -148,12 +147,12 @@ void TForm1::BuildAirCoilPage() {
     Edit23->OnKeyPress = [this](char32_t& k) { Edit23KeyPress(k); };
 }
 
-void TForm1::Edit8KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
-void TForm1::Edit9KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
-void TForm1::Edit10KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
-void TForm1::Edit14KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
-void TForm1::Edit15KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
-void TForm1::Edit16KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
+void TForm1::Edit8KeyPress(char32_t& key) { FilterTypedKey(key); }
+void TForm1::Edit9KeyPress(char32_t& key) { FilterTypedKey(key); }
+void TForm1::Edit10KeyPress(char32_t& key) { FilterTypedKey(key); }
+void TForm1::Edit14KeyPress(char32_t& key) { FilterTypedKey(key); }
+void TForm1::Edit15KeyPress(char32_t& key) { FilterTypedKey(key); }
+void TForm1::Edit16KeyPress(char32_t& key) { FilterTypedKey(key); }
 
 void TForm1::Edit14Change() {
     // Every input is read before any label is written.

@@ -25,6 +25,40 @@ std::pair<long double, QString> InUnit(long double gauss, int unit) {
     return {gauss, ToQ(Str(gauss, 3, 0))};
 }
 
+// The recommended maximum flux in its shown unit; 0 where it reads "xxx".
+struct MaxFlux {
+    long double value = 0;
+    bool shown = false;
+};
+
+MaxFlux ShowRecommendedMaxFlux(const FluxDisplay& display, long double f) {
+    MaxFlux max;
+    QString text = QStringLiteral("xxx");
+    if (const std::optional<long double> gauss = RecommendedMaxFluxGauss(f)) {
+        std::tie(max.value, text) = InUnit(*gauss, display.unit->ItemIndex());
+        max.shown = true;
+    }
+    display.label->SetCaption(text);
+    return max;
+}
+
+// The flux B in gauss, or "xxx" where none is computed; red above the
+// maximum, black otherwise.
+void ShowFlux(const FluxDisplay& flux, std::optional<long double> B, const FluxDisplay& maximum,
+              const MaxFlux& max, FluxWithoutMaximum rule) {
+    long double shown = 0.0L;
+    QString text = QStringLiteral("xxx");
+    if (B) std::tie(shown, text) = InUnit(*B, flux.unit->ItemIndex());
+    const bool above =
+        FluxAboveMaximum(flux.unit->ItemIndex(), shown, maximum.unit->ItemIndex(), max.value);
+    flux.label->SetFontColor(above ? Qt::red : Qt::black);
+    flux.label->SetCaption(text);
+    if (rule == FluxWithoutMaximum::Hidden && !max.shown) {
+        flux.label->SetCaption(QStringLiteral("xxx"));
+        flux.label->SetFontColor(Qt::black);
+    }
+}
+
 }  // namespace
 
 void ShowDimensions(const DimensionLabels& labels, const RingDimensions& mm,
@@ -80,32 +114,6 @@ void InductanceFromTurns(const TEdit* turns, long double AL, long double f,
     const long double L2 = fp::Mul(fp::Mul(AL, N2), N2);
     ShowEngineering(inductance, "H", L2);
     ReactanceDisplay(reactance, Reactance(f, L2));
-}
-
-MaxFlux ShowRecommendedMaxFlux(const FluxDisplay& display, long double f) {
-    MaxFlux max;
-    QString text = QStringLiteral("xxx");
-    if (const std::optional<long double> gauss = RecommendedMaxFluxGauss(f)) {
-        std::tie(max.value, text) = InUnit(*gauss, display.unit->ItemIndex());
-        max.shown = true;
-    }
-    display.label->SetCaption(text);
-    return max;
-}
-
-void ShowFlux(const FluxDisplay& flux, std::optional<long double> B, const FluxDisplay& maximum,
-              const MaxFlux& max, FluxWithoutMaximum rule) {
-    long double shown = 0.0L;
-    QString text = QStringLiteral("xxx");
-    if (B) std::tie(shown, text) = InUnit(*B, flux.unit->ItemIndex());
-    const bool above =
-        FluxAboveMaximum(flux.unit->ItemIndex(), shown, maximum.unit->ItemIndex(), max.value);
-    flux.label->SetFontColor(above ? Qt::red : Qt::black);
-    flux.label->SetCaption(text);
-    if (rule == FluxWithoutMaximum::Hidden && !max.shown) {
-        flux.label->SetCaption(QStringLiteral("xxx"));
-        flux.label->SetFontColor(Qt::black);
-    }
 }
 
 void ShowUnits(const CoreUnitLabels& labels, bool imperial) {

@@ -77,21 +77,9 @@ struct FluxDisplay {
     TLabel* label;
     TComboBox* unit;
 };
-// The recommended maximum flux in its shown unit; 0 where it reads "xxx".
-struct MaxFlux {
-    long double value = 0;
-    bool shown = false;
-};
-MaxFlux ShowRecommendedMaxFlux(const FluxDisplay& display, long double f);
-
 // How a flux shows while the maximum reads "xxx": red whenever positive, or
 // "xxx" in black like the maximum.
 enum class FluxWithoutMaximum { Compared, Hidden };
-// The flux B in gauss, or "xxx" where none is computed; red above the
-// maximum, black otherwise.
-void ShowFlux(const FluxDisplay& flux, std::optional<long double> B, const FluxDisplay& maximum,
-              const MaxFlux& max, FluxWithoutMaximum rule);
-
 // The flux results of a core page and the voltage input between them.
 struct FluxControls {
     FluxDisplay maximum;

@@ -10,7 +10,6 @@
 #include "pages/core_page.h"
 #include "platform/form_builder.h"
 #include "services/measure.h"
-#include "services/number_entry.h"
 #include "services/text_format.h"
 
 namespace pelmora {
@@ -134,10 +133,10 @@ void TForm1::BuildFerritePage() {
     Edit28->OnKeyPress = [this](char32_t& k) { Edit28KeyPress(k); };
 }
 
-void TForm1::Edit17KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
-void TForm1::Edit18KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
-void TForm1::Edit19KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
-void TForm1::Edit28KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
+void TForm1::Edit17KeyPress(char32_t& key) { FilterTypedKey(key); }
+void TForm1::Edit18KeyPress(char32_t& key) { FilterTypedKey(key); }
+void TForm1::Edit19KeyPress(char32_t& key) { FilterTypedKey(key); }
+void TForm1::Edit28KeyPress(char32_t& key) { FilterTypedKey(key); }
 
 void TForm1::ComboBox5Change() {
     const int s = ComboBox5->ItemIndex();

@@ -13,7 +13,6 @@
 #include "pages/core_page.h"
 #include "platform/form_builder.h"
 #include "services/measure.h"
-#include "services/number_entry.h"
 #include "services/text_format.h"
 
 namespace pelmora {
@@ -124,9 +123,9 @@ void TForm1::BuildFerroxcubePage() {
     Edit26->OnKeyPress = [this](char32_t& k) { Edit26KeyPress(k); };
 }
 
-void TForm1::Edit24KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
-void TForm1::Edit25KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
-void TForm1::Edit26KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
+void TForm1::Edit24KeyPress(char32_t& key) { FilterTypedKey(key); }
+void TForm1::Edit25KeyPress(char32_t& key) { FilterTypedKey(key); }
+void TForm1::Edit26KeyPress(char32_t& key) { FilterTypedKey(key); }
 
 void TForm1::ComboBox16Change() {
     const int s = ComboBox16->ItemIndex();

@@ -12,7 +12,6 @@
 #include "pages/core_page.h"
 #include "platform/form_builder.h"
 #include "services/measure.h"
-#include "services/number_entry.h"
 #include "services/text_format.h"
 
 namespace pelmora {
@@ -128,9 +127,9 @@ void TForm1::BuildIronPowderPage() {
     Edit3->OnKeyPress = [this](char32_t& k) { Edit3KeyPress(k); };
 }
 
-void TForm1::Edit1KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
-void TForm1::Edit2KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
-void TForm1::Edit3KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
+void TForm1::Edit1KeyPress(char32_t& key) { FilterTypedKey(key); }
+void TForm1::Edit2KeyPress(char32_t& key) { FilterTypedKey(key); }
+void TForm1::Edit3KeyPress(char32_t& key) { FilterTypedKey(key); }
 
 void TForm1::ComboBox1Change() {
     const int s = ComboBox2->ItemIndex();

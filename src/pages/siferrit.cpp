@@ -14,7 +14,6 @@
 #include "pages/core_page.h"
 #include "platform/form_builder.h"
 #include "services/measure.h"
-#include "services/number_entry.h"
 #include "services/strings.h"
 #include "services/text_format.h"
 
@@ -145,9 +144,9 @@ void TForm1::BuildSiferritPage() {
     Edit13->OnKeyPress = [this](char32_t& k) { Edit13KeyPress(k); };
 }
 
-void TForm1::Edit11KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
-void TForm1::Edit12KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
-void TForm1::Edit13KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
+void TForm1::Edit11KeyPress(char32_t& key) { FilterTypedKey(key); }
+void TForm1::Edit12KeyPress(char32_t& key) { FilterTypedKey(key); }
+void TForm1::Edit13KeyPress(char32_t& key) { FilterTypedKey(key); }
 
 void TForm1::ComboBox3Change() {
     const int s = ComboBox3->ItemIndex();

@@ -7,15 +7,14 @@
 #include "app/readouts.h"
 #include "services/air_coil.h"
 #include "services/measure.h"
-#include "services/number_entry.h"
 #include "services/text_format.h"
 
 namespace pelmora {
 
 using namespace pages;
 
-void TForm1::ComboBox21KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
-void TForm1::Edit23KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
+void TForm1::ComboBox21KeyPress(char32_t& key) { FilterTypedKey(key); }
+void TForm1::Edit23KeyPress(char32_t& key) { FilterTypedKey(key); }
 
 void TForm1::ComboBox21Change() {
     // A gauge name reads as a number too; in imperial display its diameter

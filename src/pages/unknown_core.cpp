@@ -14,7 +14,6 @@
 #include "pages/core_page.h"
 #include "platform/form_builder.h"
 #include "services/measure.h"
-#include "services/number_entry.h"
 #include "tools/form3.h"
 
 namespace pelmora {
@@ -140,7 +139,7 @@ void TForm1::BuildUnknownCorePage() {
     BitBtn2->OnClick = [this] { BitBtn2Click(); };
 }
 
-void TForm1::Edit4KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
+void TForm1::Edit4KeyPress(char32_t& key) { FilterTypedKey(key); }
 
 void TForm1::Edit4Change() {
     // AL, typed in the unit of its list, in henry per turn squared

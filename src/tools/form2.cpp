@@ -9,7 +9,6 @@
 #include "catalog/unit_factors.h"
 #include "platform/form_builder.h"
 #include "services/measure.h"
-#include "services/number_entry.h"
 #include "services/tools_math.h"
 
 namespace pelmora {
@@ -114,12 +113,12 @@ void TForm2::FormCreate() {
     ReapplyStartupLanguage();
 }
 
-void TForm2::Edit1KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
-void TForm2::Edit2KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
-void TForm2::Edit3KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
-void TForm2::Edit4KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
-void TForm2::Edit5KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
-void TForm2::Edit6KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
+void TForm2::Edit1KeyPress(char32_t& key) { FilterTypedKey(key); }
+void TForm2::Edit2KeyPress(char32_t& key) { FilterTypedKey(key); }
+void TForm2::Edit3KeyPress(char32_t& key) { FilterTypedKey(key); }
+void TForm2::Edit4KeyPress(char32_t& key) { FilterTypedKey(key); }
+void TForm2::Edit5KeyPress(char32_t& key) { FilterTypedKey(key); }
+void TForm2::Edit6KeyPress(char32_t& key) { FilterTypedKey(key); }
 
 // Both inputs are read before anything is written, and the zero test is on
 // the typed values, whatever their units.

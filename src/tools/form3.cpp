@@ -10,7 +10,6 @@
 #include "app/readouts.h"
 #include "app/startup_language.h"
 #include "platform/form_builder.h"
-#include "services/number_entry.h"
 #include "services/ring_core.h"
 #include "services/text_format.h"
 
@@ -116,12 +115,12 @@ void TForm3::FormCreate() {
     ReapplyStartupLanguage();
 }
 
-void TForm3::Edit1KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
-void TForm3::Edit2KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
-void TForm3::Edit3KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
-void TForm3::Edit4KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
-void TForm3::Edit5KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
-void TForm3::Edit6KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
+void TForm3::Edit1KeyPress(char32_t& key) { FilterTypedKey(key); }
+void TForm3::Edit2KeyPress(char32_t& key) { FilterTypedKey(key); }
+void TForm3::Edit3KeyPress(char32_t& key) { FilterTypedKey(key); }
+void TForm3::Edit4KeyPress(char32_t& key) { FilterTypedKey(key); }
+void TForm3::Edit5KeyPress(char32_t& key) { FilterTypedKey(key); }
+void TForm3::Edit6KeyPress(char32_t& key) { FilterTypedKey(key); }
 
 void TForm3::Edit1Change() {
     // AL of the trial winding; the only result written before the dimensions

@@ -10,7 +10,6 @@
 #include "platform/form_builder.h"
 #include "platform/locale.h"
 #include "services/measure.h"
-#include "services/number_entry.h"
 #include "services/tools_math.h"
 
 namespace pelmora {
@@ -53,8 +52,6 @@ constexpr int kFontPixels = 11;
 constexpr int kResultPixels = 14;
 constexpr int kOhmPixels = 17;
 
-constexpr int kGaugeStart = 23;  // "20"
-
 }  // namespace
 
 TForm4::TForm4() : TToolWindow("Form4", 354, 52, 364, 87) {
@@ -92,18 +89,7 @@ void TForm4::ShowDisplaySystem(bool imperial) {
     ComboBox1->ClearItems();
     ComboBox1->SetItems(imperial ? ImperialLengthUnits : MetricLengthUnits);
     ComboBox1->SetItemIndex(0);
-    // A typed diameter outlives the removal of the entries; a gauge does not
-    // carry over into the typed entry.
-    ComboBox2->ClearItems();
-    if (imperial) {
-        ComboBox2->SetStyle(TComboBox::Style::DropDownList);
-        ComboBox2->SetItems(AWGList);
-        ComboBox2->SetItemIndex(kGaugeStart);
-        ComboBox2->SetLook(kYellow);
-    } else {
-        ComboBox2->SetStyle(TComboBox::Style::Simple);
-        ComboBox2->SetLook(kLime);
-    }
+    ShowDiameterInput(ComboBox2, imperial);
 }
 
 void TForm4::SwitchDisplaySystem(bool imperial) {
@@ -111,8 +97,8 @@ void TForm4::SwitchDisplaySystem(bool imperial) {
     Edit1->Clear();
 }
 
-void TForm4::Edit1KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
-void TForm4::ComboBox2KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
+void TForm4::Edit1KeyPress(char32_t& key) { FilterTypedKey(key); }
+void TForm4::ComboBox2KeyPress(char32_t& key) { FilterTypedKey(key); }
 
 void TForm4::Edit1Change() {
     // All three inputs are read before any label is written.
@@ -123,7 +109,7 @@ void TForm4::Edit1Change() {
     if (ImperialUnits)
         d = fp::Mul(GaugeDiameterInch(GaugeNumber(ComboBox2->Text().toStdString())), 25.4L);
     else
-        d = ReadNumber(ComboBox2->Text().toStdString(), NumberDecimalSeparator().toStdString());
+        d = Read(ComboBox2);
 
     const long double t = Read(Edit3, true);
 

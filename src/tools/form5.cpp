@@ -8,7 +8,6 @@
 #include "app/startup_language.h"
 #include "platform/form_builder.h"
 #include "services/measure.h"
-#include "services/number_entry.h"
 #include "services/text_format.h"
 #include "services/tools_math.h"
 
@@ -59,7 +58,6 @@ constexpr ControlDef<ConversionControls> kConversionWindow[] = {
 constexpr int kFontPixels = 11;
 constexpr int kCaptionPixels = 13;
 constexpr int kResultPixels = 14;
-constexpr int kGaugeStart = 23;                  // "20"
 constexpr QColor kInfoColour(0xFF, 0xFF, 0xE1);  // the tooltip colour
 
 }  // namespace
@@ -101,14 +99,14 @@ void TForm5::FormCreate() {
     ComboBox1->SetItemIndex(0);  // in
     ComboBox2->SetItemIndex(0);  // mm
     ComboBox3->SetItems(AWGList);
-    ComboBox3->SetItemIndex(kGaugeStart);
+    ComboBox3->SetItemIndex(kFirstGauge);
     ComboBox3Change();
     ReapplyStartupLanguage();
 }
 
-void TForm5::Edit1KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
-void TForm5::Edit2KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
-void TForm5::Edit3KeyPress(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
+void TForm5::Edit1KeyPress(char32_t& key) { FilterTypedKey(key); }
+void TForm5::Edit2KeyPress(char32_t& key) { FilterTypedKey(key); }
+void TForm5::Edit3KeyPress(char32_t& key) { FilterTypedKey(key); }
 
 void TForm5::Edit1Change() {
     const long double m = ImperialToMetres(Read(Edit1), ComboBox1->ItemIndex());
