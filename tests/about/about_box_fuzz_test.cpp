@@ -83,8 +83,11 @@ TEST_P(AboutFuzz, arbitrary_keys_and_clicks_never_break_the_window) {
         hiddenShown += !a.Image3->isHidden();
         ASSERT_EQ(a.Timer1->Enabled(), a.Timer1->isActive());
         // The credits follow the last language chosen.
-        for (auto [offset, count] : lineCounts)
-            if (offset == LanguageOffset) ASSERT_EQ(credits->Credits().size(), count);
+        for (auto [offset, count] : lineCounts) {
+            if (offset == LanguageOffset) {
+                ASSERT_EQ(credits->Credits().size(), count);
+            }
+        }
         ASSERT_EQ(credits->Hint(), QString::fromStdString(LoadLanguageString(861, LanguageOffset)));
         ASSERT_TRUE(credits->ShowHint());
         ASSERT_TRUE(credits->Interval() == 0 || credits->Interval() == 50);

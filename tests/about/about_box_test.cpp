@@ -105,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Many thanks to:", "THE END", "Change to German!"},
                       LanguageCase{"fr_FR.UTF-8", " Software pour radioamateurs", 3000, 34,
                                    "Merci beaucoup \u00e0:", "FIN", "Changer en allemand."}),
-    [](const ::testing::TestParamInfo<LanguageCase>& info) {
-        return LocaleTestName({info.param.locale, info.index});
+    [](const ::testing::TestParamInfo<LanguageCase>& row) {
+        return LocaleTestName({row.param.locale, row.index});
     });
 
 class AboutWindow : public About {

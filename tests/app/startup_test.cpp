@@ -56,8 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"fr_CA.UTF-8", false, 3000, ",", "Inductance"},
                       LocaleCase{"it_IT.UTF-8", false, 1000, ",", "Inductance"},
                       LocaleCase{"C", false, 1000, ".", "Inductance"}),
-    [](const ::testing::TestParamInfo<LocaleCase>& info) {
-        return LocaleTestName({info.param.locale, info.index});
+    [](const ::testing::TestParamInfo<LocaleCase>& row) {
+        return LocaleTestName({row.param.locale, row.index});
     });
 
 TEST_F(ProgramTest, gauge_list_and_default_entries) {

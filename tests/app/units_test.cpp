@@ -189,8 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"en_GB.UTF-8", "Edit10", "--", 8, "'--' ist kein g\u00fcltiger Gleitkommawert."},
         StopCase{"en_US.UTF-8", "Edit16", "-", 7, "'-' ist kein g\u00fcltiger Gleitkommawert."},
         StopCase{"en_US.UTF-8", "Edit9", "1,5", 8, "'1,5' ist kein g\u00fcltiger Gleitkommawert."}),
-    [](const ::testing::TestParamInfo<StopCase>& info) {
-        return std::string(info.param.input) + "_from_" + (info.index < 4 ? "metric" : "imperial");
+    [](const ::testing::TestParamInfo<StopCase>& row) {
+        return std::string(row.param.input) + "_from_" + (row.index < 4 ? "metric" : "imperial");
     });
 
 }  // namespace

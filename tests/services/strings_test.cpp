@@ -78,13 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{2067, kGerman, ""}, LookupCase{67, 2000, ""}, LookupCase{0, kGerman, ""},
         LookupCase{-1, kGerman, ""}, LookupCase{4067, kGerman, ""},
         LookupCase{INT_MAX, kFrench, ""}, LookupCase{INT_MIN, kGerman, ""}),
-    [](const testing::TestParamInfo<LookupCase>& info) {
-        const char* language = info.param.offset == kGerman    ? "German"
-                               : info.param.offset == kEnglish ? "English"
-                                                               : "French";
-        std::string id = std::to_string(info.param.id);
+    [](const testing::TestParamInfo<LookupCase>& row) {
+        const char* language = row.param.offset == kGerman    ? "German"
+                               : row.param.offset == kEnglish ? "English"
+                                                              : "French";
+        std::string id = std::to_string(row.param.id);
         if (id.front() == '-') id.replace(0, 1, "minus");
-        return "id" + id + "_" + language + "_" + std::to_string(info.index);
+        return "id" + id + "_" + language + "_" + std::to_string(row.index);
     });
 
 // The rows exactly as the table holds them.
