@@ -77,7 +77,7 @@ constexpr ControlDef<FerroxcubeControls> kFerroxcubePage[] = {
     {C(GroupBox8), nullptr, 4, 238, 560, 62, 308, " Induktivit\u00e4t aus Windungszahl berechnen ", 0},
     {C(Edit26), IN(GroupBox8), 8, 28, 70, 22, 0, nullptr, kGreenInput, CAP(Label214)},
     {C(Label214), IN(GroupBox8), 82, 31, 12, 16, 0, "N", 0},
-    {C(Label216), IN(GroupBox8), 96, 29, 64, 18, 0, "", kWhite | kRight},
+    {C(Label216), IN(GroupBox8), 96, 29, 64, 18, 0, "", kWhite | kRight, CAP(GroupBox8)},
     {C(Label215), IN(GroupBox8), 162, 30, 24, 16, 0, "\u00b5H", 0},
     {C(Label218), IN(GroupBox8), 189, 31, 34, 16, 0, "XL = ", 0},
     {C(Label217), IN(GroupBox8), 224, 29, 61, 18, 0, "", kWhite | kRight, CAP(Label218)},

@@ -80,7 +80,7 @@ constexpr ControlDef<SiferritControls> kSiferritPage[] = {
     {C(GroupBox5), nullptr, 4, 266, 560, 62, 305, " Induktivit\u00e4t aus Windungszahl berechnen ", 0},
     {C(Edit13), IN(GroupBox5), 8, 28, 70, 22, 0, nullptr, kGreenInput, CAP(Label97)},
     {C(Label97), IN(GroupBox5), 82, 31, 12, 16, 0, "N", 0},
-    {C(Label98), IN(GroupBox5), 96, 29, 64, 18, 0, "", kWhite | kRight},
+    {C(Label98), IN(GroupBox5), 96, 29, 64, 18, 0, "", kWhite | kRight, CAP(GroupBox5)},
     {C(Label99), IN(GroupBox5), 162, 30, 24, 16, 0, "\u00b5H", 0},
     {C(Label103), IN(GroupBox5), 189, 31, 34, 16, 0, "XL = ", 0},
     {C(Label100), IN(GroupBox5), 224, 29, 61, 18, 0, "", kWhite | kRight, CAP(Label103)},

@@ -66,7 +66,7 @@ constexpr ControlDef<UnknownCoreControls> kUnknownCorePage[] = {
     {C(GroupBox2), nullptr, 4, 264, 560, 62, 302, " Induktivit\u00e4t aus Windungszahl berechnen ", 0},
     {C(Edit5), IN(GroupBox2), 8, 28, 70, 22, 0, nullptr, kGreenInput, CAP(Label56)},
     {C(Label56), IN(GroupBox2), 82, 31, 12, 16, 0, "N", 0},
-    {C(Label50), IN(GroupBox2), 96, 29, 70, 18, 0, "", kWhite | kRight},
+    {C(Label50), IN(GroupBox2), 96, 29, 70, 18, 0, "", kWhite | kRight, CAP(GroupBox2)},
     {C(Label53), IN(GroupBox2), 168, 30, 24, 16, 0, "\u00b5H", 0},
     {C(Label237), IN(GroupBox2), 198, 31, 34, 16, 0, "XL = ", 0},
     {C(Label236), IN(GroupBox2), 234, 29, 68, 18, 0, "", kWhite | kRight, CAP(Label237)},

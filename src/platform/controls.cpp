@@ -39,6 +39,15 @@ void Run(const Handler& handler) {
 
 }  // namespace
 
+void CaptionDescriptions::Describe(QWidget* control, const QString& caption) {
+    described_.push_back(control);
+    control->setAccessibleDescription(caption);
+}
+
+void CaptionDescriptions::Redescribe(const QString& caption) {
+    for (QWidget* w : described_) w->setAccessibleDescription(caption);
+}
+
 TLabel::TLabel(QWidget* parent, const QString& name) : Control(parent, name) {
     setTextFormat(Qt::PlainText);
 }
@@ -50,7 +59,7 @@ void TLabel::SetCaption(const QString& caption) {
     setText(caption);
     sizeStale_ = true;
     if (isVisible()) FitSize();
-    for (QWidget* w : named_) w->setAccessibleDescription(caption);
+    Redescribe(caption);
 }
 
 void TLabel::FitSize() {
@@ -91,8 +100,7 @@ void TLabel::Names(QWidget* control) {
         setBuddy(control);
         return;
     }
-    named_.push_back(control);
-    control->setAccessibleDescription(text());
+    Describe(control, text());
 }
 
 void TLabel::SetLook(unsigned look) {
@@ -215,6 +223,11 @@ void TComboBox::ApplyHint() {
     setAccessibleDescription(ShortHint(Hint()).trimmed());
 }
 
+void TGroupBox::SetCaption(const QString& caption) {
+    setTitle(caption);
+    Redescribe(caption.trimmed());
+}
+
 TTabSheet::TTabSheet(TPageControl* pages, const QString& name)
     : Control(static_cast<QWidget*>(nullptr), name), pages_(pages) {
     pages_->addTab(this, QString());
@@ -263,6 +276,8 @@ QMenu* TMenuItem::SubMenu() {
 
 TToolButton::TToolButton(QWidget* parent, const QString& name) : Control(parent, name) {
     SetShowHint(true);
+    // As in a tool bar: a click or its menu item reaches it, Tab passes by.
+    setFocusPolicy(Qt::NoFocus);
     connect(this, &QToolButton::clicked, this, [this] { Run(OnClick); });
 }
 

@@ -34,7 +34,18 @@ namespace pelmora::platform {
 using Handler = std::function<void()>;
 using KeyHandler = std::function<void(char32_t&)>;
 
-class TLabel : public Control<QLabel, Kind::Label> {
+// The controls a caption describes to assistive technology: each takes the
+// caption as its accessible description, following every new caption.
+class CaptionDescriptions {
+protected:
+    void Describe(QWidget* control, const QString& caption);
+    void Redescribe(const QString& caption);
+
+private:
+    std::vector<QWidget*> described_;
+};
+
+class TLabel : public Control<QLabel, Kind::Label>, CaptionDescriptions {
 public:
     TLabel(QWidget* parent, const QString& name);
     QString Caption() const override { return text(); }
@@ -70,7 +81,6 @@ private:
     // page or window not yet shown need not pay for.
     void FitSize();
 
-    std::vector<QWidget*> named_;
     bool sizeStale_ = true;  // the size does not follow the caption or font yet
     static constexpr std::size_t kFittedKept = 4;
     std::vector<std::pair<QString, QSize>> fitted_;  // sizes of recent captions
@@ -126,11 +136,14 @@ private:
     QCompleter* completer_ = nullptr;
 };
 
-class TGroupBox : public Control<QGroupBox, Kind::GroupBox> {
+class TGroupBox : public Control<QGroupBox, Kind::GroupBox>, CaptionDescriptions {
 public:
     using Control::Control;
     QString Caption() const override { return title(); }
-    void SetCaption(const QString& caption) override { setTitle(caption); }
+    void SetCaption(const QString& caption) override;
+    // A group's caption is its heading: it describes a control standing in
+    // it, without the blanks that pad it off the frame.
+    void Names(QWidget* control) { Describe(control, title().trimmed()); }
 };
 
 class TTabSheet : public Control<QWidget, Kind::TabSheet> {

@@ -7,7 +7,8 @@
 // or a wrong class does not compile. Its parent is another member
 // (PELMORA_PARENT) created by an earlier row, or the widget the table is
 // built on. A label that names it (PELMORA_CAPTION) may stand anywhere in
-// the table, or in one built earlier.
+// the table, or in one built earlier; a group's caption describes what
+// stands in it.
 
 #include <QString>
 #include <span>
@@ -26,9 +27,9 @@ struct ControlDef {
     int tag;
     const char* text;  // UTF-8 caption or, for pick lists, entries separated by '\n'
     unsigned look;     // Look flags
-    // The label whose caption names the control for assistive technology
-    // (PELMORA_CAPTION).
-    TLabel* (*caption)(Owner&) = nullptr;
+    // Makes the label or group whose caption names the control for assistive
+    // technology name it (PELMORA_CAPTION); false while that is not built.
+    bool (*caption)(Owner&, QWidget* control) = nullptr;
 };
 
 // Creation and lookup of the control held in the member M.
@@ -42,12 +43,19 @@ struct Slot<M> {
         return control;
     }
     static QWidget* Widget(Owner& owner) { return owner.*M; }
-    static TLabel* Label(Owner& owner) requires std::is_base_of_v<TLabel, T> { return owner.*M; }
+    static bool Name(Owner& owner, QWidget* control) requires requires(T* caption, QWidget* named) {
+        caption->Names(named);
+    }
+    {
+        if (!(owner.*M)) return false;
+        (owner.*M)->Names(control);
+        return true;
+    }
 };
 
 #define PELMORA_CONTROL(Owner, member) &::pelmora::platform::Slot<&Owner::member>::Create, #member
 #define PELMORA_PARENT(Owner, member) &::pelmora::platform::Slot<&Owner::member>::Widget
-#define PELMORA_CAPTION(Owner, member) &::pelmora::platform::Slot<&Owner::member>::Label
+#define PELMORA_CAPTION(Owner, member) &::pelmora::platform::Slot<&Owner::member>::Name
 
 class FormBuilder {
 public:
@@ -66,10 +74,8 @@ public:
         }
         // Captions may stand after what they name.
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (!rows[i].caption) continue;
-            TLabel* caption = rows[i].caption(owner);
-            if (!caption) Missing("caption", rows[i].name);
-            caption->Names(made[i]->widget());
+            if (rows[i].caption && !rows[i].caption(owner, made[i]->widget()))
+                Missing("caption", rows[i].name);
         }
     }
 

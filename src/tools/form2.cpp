@@ -77,8 +77,11 @@ TForm2::TForm2() : TToolWindow("Form2", 352, 51, 364, 201) {
     for (TGroupBox* g : {GroupBox1, GroupBox2, GroupBox3})
         SetCaptionLook(g, kCaptionPixels, Qt::blue);
 
-    // The group captions name the quantities above their columns; a screen
-    // reader gets them from the controls themselves.
+    // The group captions name the quantities above their columns in a row of
+    // dashes; a screen reader gets the quantities from the controls
+    // themselves and each group's name from its letters alone.
+    for (TGroupBox* g : {GroupBox1, GroupBox2, GroupBox3})
+        g->setAccessibleName(g->title().split(u'-', Qt::SkipEmptyParts).join(u' ').simplified());
     const std::pair<QWidget*, const char*> quantities[] = {
         {Edit1, "L"}, {Edit2, "C"}, {Edit3, "L"}, {Edit4, "f"}, {Edit5, "C"}, {Edit6, "f"}};
     for (auto [input, name] : quantities) input->setAccessibleName(QLatin1String(name));

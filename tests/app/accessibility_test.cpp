@@ -2,9 +2,13 @@
 // from the captions the user sees, in the current language.
 
 #include <QAccessible>
+#include <QApplication>
+#include <QSet>
+#include <QTest>
 
 #include "services/strings.h"
 #include "support/program_fixture.h"
+#include "tools/form2.h"
 
 namespace pelmora::testing {
 namespace {
@@ -65,6 +69,75 @@ TEST_F(Accessibility, results_carry_their_caption) {
     EXPECT_EQ(F().Label29->accessibleDescription(), "max. D (Draht)");
     F().English1->trigger();
     EXPECT_EQ(A(F().Label36)->text(QAccessible::Description), "Turns");
+}
+
+TEST_F(Accessibility, results_without_a_caption_of_their_own_are_described_by_their_headings) {
+    const struct {
+        const char* language;
+        TMenuItem* TForm1::*item;
+        const char *colour, *loss, *fromTurns;
+    } cases[] = {
+        {"German", &TForm1::Deutsch1, "Farbe", "Kernverluste",
+         "Induktivit\u00e4t aus Windungszahl berechnen"},
+        {"English", &TForm1::English1, "Color", "Core Loss",
+         "Calculating inductance by number of turns"},
+        {"French", &TForm1::Francais1, "Couleur", "Perte du tore",
+         "Calcul de l'inductance en fonction du nb de spires"},
+    };
+    for (const auto& c : cases) {
+        (F().*c.item)->trigger();
+        SCOPED_TRACE(c.language);
+        const QString fromTurns = QString::fromUtf8(c.fromTurns);
+        // The two colour swatches, the power beside the loss density, and
+        // the inductance of each inductance-from-turns group.
+        EXPECT_EQ(A(F().Label27)->text(QAccessible::Description), QString::fromUtf8(c.colour));
+        EXPECT_EQ(A(F().Label32)->text(QAccessible::Description), QString::fromUtf8(c.colour));
+        EXPECT_EQ(A(F().Label256)->text(QAccessible::Description), QString::fromUtf8(c.loss));
+        EXPECT_EQ(A(F().Label267)->text(QAccessible::Description), QString::fromUtf8(c.loss));
+        for (QLabel* l : {F().Label38, F().Label147, F().Label98, F().Label216, F().Label50})
+            EXPECT_EQ(A(l)->text(QAccessible::Description), fromTurns)
+                << l->objectName().toStdString();
+    }
+}
+
+TEST_F(Accessibility, resonant_circuit_groups_are_named_by_their_quantities) {
+    const struct {
+        TGroupBox* group;
+        const char *name, *first, *second;
+        TEdit *firstInput, *secondInput;
+    } groups[] = {
+        {Form2->GroupBox1, "L C f", "L", "C", Form2->Edit1, Form2->Edit2},
+        {Form2->GroupBox2, "L f C", "L", "f", Form2->Edit3, Form2->Edit4},
+        {Form2->GroupBox3, "C f L", "C", "f", Form2->Edit5, Form2->Edit6},
+    };
+    for (TMenuItem* language : {F().English1, F().Francais1, F().Deutsch1}) {
+        language->trigger();
+        for (const auto& g : groups) {
+            SCOPED_TRACE(g.name);
+            EXPECT_EQ(A(g.group)->text(QAccessible::Name), g.name);
+            EXPECT_EQ(A(g.firstInput)->text(QAccessible::Name), g.first);
+            EXPECT_EQ(A(g.secondInput)->text(QAccessible::Name), g.second);
+            EXPECT_EQ(A(g.firstInput)->parent()->text(QAccessible::Name), g.name);
+        }
+    }
+}
+
+TEST_F(Accessibility, tab_passes_the_tool_buttons_by) {
+    F().show();
+    F().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&F()));
+    F().Edit1->setFocus();
+    QSet<QWidget*> visited;
+    for (int i = 0; i < 300; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.insert(QApplication::focusWidget());
+    }
+    ASSERT_TRUE(visited.contains(F().Edit3));  // the cycle went on past the first input
+    for (TToolButton* b :
+         {F().ToolButton1, F().ToolButton2, F().ToolButton3, F().ToolButton5, F().ToolButton6}) {
+        EXPECT_FALSE(visited.contains(b)) << b->objectName().toStdString();
+        EXPECT_EQ(b->focusPolicy(), Qt::NoFocus);
+    }
 }
 
 TEST_F(Accessibility, tool_buttons_are_named_by_their_hints) {
