@@ -235,9 +235,7 @@ void TForm1::FormCreate() {
         mmcm1->Click();
 
     StartupLanguage = langText.mid(3, 2);
-    English1->Click();
-    if (StartupLanguage == u"07") Deutsch1->Click();
-    if (StartupLanguage == u"0C") Francais1->Click();
+    ReapplyStartupLanguage();
 
     DecimalSep = platform::NumberDecimalSeparator();
 }

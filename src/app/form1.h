@@ -124,4 +124,10 @@ private:
     void SwitchLanguage(int offset, TMenuItem* item, const char* credits, const char* helpFile);
 };
 
+// What every later window's create handler ends with, and the main window's
+// own: a click of the main window's English item, then of the German or
+// French one for a German or French start-up language, so that the new
+// window takes that language. Defined with the language handlers.
+void ReapplyStartupLanguage();
+
 }  // namespace pelmora

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "services/strings.h"
+
 namespace pelmora {
 
 class TForm1;
@@ -29,7 +31,7 @@ inline bool ImperialUnits = false;
 inline QStringList AWGList;  // the 44 gauge names, "0000" to "40"
 inline QStringList ImperialLengthUnits;
 inline QStringList MetricLengthUnits;
-inline int LanguageOffset = 0;  // 0 German, 1000 English, 3000 French
+inline int LanguageOffset = kGerman;  // kGerman, kEnglish or kFrench
 
 void ResetShared();
 

@@ -6,7 +6,6 @@
 #include "about/about_box.h"
 #include "app/form1.h"
 #include "app/globals.h"
-#include "app/startup_language.h"
 #include "platform/application.h"
 #include "platform/relabel.h"
 #include "services/strings.h"

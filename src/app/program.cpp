@@ -23,7 +23,7 @@ void ResetShared() {
     AWGList.clear();
     ImperialLengthUnits.clear();
     MetricLengthUnits.clear();
-    LanguageOffset = 0;
+    LanguageOffset = kGerman;
 }
 
 void StartProgram() {

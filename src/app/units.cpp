@@ -17,19 +17,35 @@ void TForm1::SwitchDisplaySystem(bool imperial) {
     ImperialUnits = imperial;
 
     // Iron-powder page
-    ShowUnits({{Label10, Label13, Label16}, Label22, Label30, Label240}, imperial);
+    ShowUnits({.dimensions = {.od = Label10, .id = Label13, .h = Label16},
+               .length = Label22,
+               .diameter = Label30,
+               .gaugeMark = Label240},
+              imperial);
     ComboBox1Change();
 
     // Ferrite page
-    ShowUnits({{Label127, Label128, Label129}, Label139, Label140, Label242}, imperial);
+    ShowUnits({.dimensions = {.od = Label127, .id = Label128, .h = Label129},
+               .length = Label139,
+               .diameter = Label140,
+               .gaugeMark = Label242},
+              imperial);
     ComboBox5Change();
 
     // SIFERRIT page
-    ShowUnits({{Label89, Label90, Label91}, Label84, Label85, Label243}, imperial);
+    ShowUnits({.dimensions = {.od = Label89, .id = Label90, .h = Label91},
+               .length = Label84,
+               .diameter = Label85,
+               .gaugeMark = Label243},
+              imperial);
     ComboBox3Change();
 
     // Ferroxcube page
-    ShowUnits({{Label193, Label195, Label197}, Label203, Label206, Label244}, imperial);
+    ShowUnits({.dimensions = {.od = Label193, .id = Label195, .h = Label197},
+               .length = Label203,
+               .diameter = Label206,
+               .gaugeMark = Label244},
+              imperial);
     ComboBox16Change();
 
     // Air coils: turns for a wanted inductance
@@ -44,7 +60,8 @@ void TForm1::SwitchDisplaySystem(bool imperial) {
     Edit8Change();
 
     // Unknown-core page
-    ShowUnits({{nullptr, nullptr, nullptr}, Label167, Label166, Label245}, imperial);
+    ShowUnits({.dimensions = {}, .length = Label167, .diameter = Label166, .gaugeMark = Label245},
+              imperial);
     Edit4Change();
 
     // Straight wire: a gauge list starting on "20", or a typed millimetre

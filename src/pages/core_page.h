@@ -25,6 +25,21 @@ struct InchTexts {
 };
 inline constexpr InchTexts kNoSizeInches{"0.000", "0.000", "0.000"};
 
+// Size s from a catalogue's three dimension columns; none, or the zero
+// texts, for a size outside the catalogue.
+template <int N>
+RingDimensions SizeDimensions(int s, const long double (&od)[N], const long double (&id)[N],
+                              const long double (&h)[N]) {
+    if (s < 0 || s >= N) return {};
+    return {.od = od[s], .id = id[s], .h = h[s]};
+}
+template <int N>
+InchTexts SizeInches(int s, const char* const (&od)[N], const char* const (&id)[N],
+                     const char* const (&h)[N]) {
+    if (s < 0 || s >= N) return kNoSizeInches;
+    return {.od = od[s], .id = id[s], .h = h[s]};
+}
+
 // The dimensions in millimetres, Str(x:4:2); in imperial display the stored
 // inch texts instead.
 void ShowDimensions(const DimensionLabels& labels, const RingDimensions& mm,

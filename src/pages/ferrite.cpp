@@ -151,13 +151,10 @@ void TForm1::ComboBox5Change() {
 
     // Dimensions
     const RingDimensions core =
-        size ? RingDimensions{cat::FerriteOuterDiameter[s], cat::FerriteInnerDiameter[s],
-                              cat::FerriteHeight[s]}
-             : RingDimensions{};
-    ShowDimensions({Label118, Label119, Label120}, core,
-                   size ? InchTexts{cat::FerriteOuterDiameterInch[s],
-                                    cat::FerriteInnerDiameterInch[s], cat::FerriteHeightInch[s]}
-                        : kNoSizeInches);
+        SizeDimensions(s, cat::FerriteOuterDiameter, cat::FerriteInnerDiameter, cat::FerriteHeight);
+    ShowDimensions({.od = Label118, .id = Label119, .h = Label120}, core,
+                   SizeInches(s, cat::FerriteOuterDiameterInch, cat::FerriteInnerDiameterInch,
+                              cat::FerriteHeightInch));
 
     // AL, stored and shown in nH/N² (the page's mH per 1000 turns squared)
     long double AL = size && material ? cat::FerriteAL[s][m] : 0.0L;
@@ -166,23 +163,25 @@ void TForm1::ComboBox5Change() {
     AL = AL * 1e-9L;
 
     // Turns for the wanted inductance, wire length and largest wire diameter
-    const Winding w = ShowTurns({Edit17, Label122, Label123},
+    const Winding w = ShowTurns({.inductance = Edit17, .notice = Label122, .turns = Label123},
                                 ReadIn(Edit17, ComboBox12, cat::InductanceUnitFactor), AL);
-    ShowWire({Label136, Label135, Label139}, MaxWireDiameter(w.N, core.id), WireLengthCm(core, w.N),
-             MetricLengthUnit::Kept);
+    ShowWire({.diameter = Label136, .length = Label135, .lengthUnit = Label139},
+             MaxWireDiameter(w.N, core.id), WireLengthCm(core, w.N), MetricLengthUnit::Kept);
 
     // Frequency and the reactance of the wanted inductance
     const long double f = ReadIn(Edit18, ComboBox13, cat::FrequencyUnitFactor);
-    ReactanceDisplay({Label141, Label132, Label146}, Reactance(f, w.L));
+    ReactanceDisplay({.value = Label141, .prefix = Label132, .ohm = Label146}, Reactance(f, w.L));
 
     // Flux: "xxx" wherever the maximum is, but the computed flux still
     // drives the loss
-    const long double B =
-        ShowFluxSteps({{Label259, ComboBox24}, Edit28, {Label261, ComboBox25}}, f,
-                      size ? cat::FerriteCrossSection[s] : 0.0L, w.Nt, FluxWithoutMaximum::Hidden);
+    const long double B = ShowFluxSteps({.maximum = {.label = Label259, .unit = ComboBox24},
+                                         .voltage = Edit28,
+                                         .flux = {.label = Label261, .unit = ComboBox25}},
+                                        f, size ? cat::FerriteCrossSection[s] : 0.0L, w.Nt,
+                                        FluxWithoutMaximum::Hidden);
 
     // Core loss, dissipated power, temperature rise
-    const LossLabels results{Label265, Label267, Label270};
+    const LossLabels results{.density = Label265, .power = Label267, .rise = Label270};
     FerriteLossBands bands{};
     if (material)
         for (int b = 0; b < cat::kFerriteLossBands; ++b)
@@ -195,7 +194,8 @@ void TForm1::ComboBox5Change() {
     if (bands[0].k == 0.0L) ShowNoLossData(results);
 
     // Inductance from turns
-    InductanceFromTurns(Edit19, AL, f, {Label147, Label150}, {Label148, Label143, Label151});
+    InductanceFromTurns(Edit19, AL, f, {.value = Label147, .unit = Label150},
+                        {.value = Label148, .prefix = Label143, .ohm = Label151});
 }
 
 }  // namespace pelmora

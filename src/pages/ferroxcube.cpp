@@ -134,11 +134,9 @@ void TForm1::ComboBox16Change() {
     const bool material = m >= 0 && m < cat::kFerroxcubeMaterials;
 
     // Dimensions; imperial display converts the millimetres
-    const RingDimensions core =
-        size ? RingDimensions{cat::FerroxcubeOuterDiameter[s], cat::FerroxcubeInnerDiameter[s],
-                              cat::FerroxcubeHeight[s]}
-             : RingDimensions{};
-    ShowDimensions({Label181, Label182, Label183}, core);
+    const RingDimensions core = SizeDimensions(s, cat::FerroxcubeOuterDiameter,
+                                               cat::FerroxcubeInnerDiameter, cat::FerroxcubeHeight);
+    ShowDimensions({.od = Label181, .id = Label182, .h = Label183}, core);
 
     // AL, stored and shown in nH/N²
     long double AL = size && material ? cat::FerroxcubeAL[s][m] : 0.0L;
@@ -146,17 +144,18 @@ void TForm1::ComboBox16Change() {
     AL = AL * 1e-9L;
 
     // Turns for the wanted inductance, wire length and largest wire diameter
-    const Winding w = ShowTurns({Edit24, Label207, Label199},
+    const Winding w = ShowTurns({.inductance = Edit24, .notice = Label207, .turns = Label199},
                                 ReadIn(Edit24, ComboBox18, cat::InductanceUnitFactor), AL);
-    ShowWire({Label204, Label201, Label203}, MaxWireDiameter(w.N, core.id), WireLengthCm(core, w.N),
-             MetricLengthUnit::Kept);
+    ShowWire({.diameter = Label204, .length = Label201, .lengthUnit = Label203},
+             MaxWireDiameter(w.N, core.id), WireLengthCm(core, w.N), MetricLengthUnit::Kept);
 
     // Frequency and the reactance of the wanted inductance
     const long double f = ReadIn(Edit25, ComboBox19, cat::FrequencyUnitFactor);
-    ReactanceDisplay({Label211, Label213, Label212}, Reactance(f, w.L));
+    ReactanceDisplay({.value = Label211, .prefix = Label213, .ohm = Label212}, Reactance(f, w.L));
 
     // Inductance from turns
-    InductanceFromTurns(Edit26, AL, f, {Label216, Label215}, {Label217, Label220, Label219});
+    InductanceFromTurns(Edit26, AL, f, {.value = Label216, .unit = Label215},
+                        {.value = Label217, .prefix = Label220, .ohm = Label219});
 
     // Colour code and µi, last
     if (material) {

@@ -138,15 +138,11 @@ void TForm1::ComboBox1Change() {
     const bool mix = m >= 0 && m < cat::kIronPowderMixes;
 
     // Dimensions
-    const RingDimensions core =
-        size ? RingDimensions{cat::IronPowderOuterDiameter[s], cat::IronPowderInnerDiameter[s],
-                              cat::IronPowderHeight[s]}
-             : RingDimensions{};
-    ShowDimensions(
-        {Label9, Label12, Label15}, core,
-        size ? InchTexts{cat::IronPowderOuterDiameterInch[s], cat::IronPowderInnerDiameterInch[s],
-                         cat::IronPowderHeightInch[s]}
-             : kNoSizeInches);
+    const RingDimensions core = SizeDimensions(s, cat::IronPowderOuterDiameter,
+                                               cat::IronPowderInnerDiameter, cat::IronPowderHeight);
+    ShowDimensions({.od = Label9, .id = Label12, .h = Label15}, core,
+                   SizeInches(s, cat::IronPowderOuterDiameterInch, cat::IronPowderInnerDiameterInch,
+                              cat::IronPowderHeightInch));
 
     // AL, stored in µH per 100 turns, shown in nH/N²
     long double AL = size && mix ? cat::IronPowderAL[s][m] : 0.0L;
@@ -157,22 +153,24 @@ void TForm1::ComboBox1Change() {
     AL = AL * 1e-9L;
 
     // Turns for the wanted inductance, wire length and largest wire diameter
-    const Winding w = ShowTurns({Edit1, Label33, Label36},
+    const Winding w = ShowTurns({.inductance = Edit1, .notice = Label33, .turns = Label36},
                                 ReadIn(Edit1, ComboBox9, cat::InductanceUnitFactor), AL);
-    ShowWire({Label29, Label21, Label22}, MaxWireDiameter(w.N, core.id), WireLengthCm(core, w.N),
-             MetricLengthUnit::Written);
+    ShowWire({.diameter = Label29, .length = Label21, .lengthUnit = Label22},
+             MaxWireDiameter(w.N, core.id), WireLengthCm(core, w.N), MetricLengthUnit::Written);
 
     // Frequency and the reactance of the wanted inductance
     const long double f = ReadIn(Edit3, ComboBox10, cat::FrequencyUnitFactor);
-    ReactanceDisplay({Label24, Label26, Label25}, Reactance(f, w.L));
+    ReactanceDisplay({.value = Label24, .prefix = Label26, .ohm = Label25}, Reactance(f, w.L));
 
     // Flux
-    const long double B = ShowFluxSteps({{Label222, ComboBox22}, Edit22, {Label223, ComboBox23}}, f,
-                                        size ? cat::IronPowderCrossSection[s] : 0.0L, w.Nt,
+    const long double B = ShowFluxSteps({.maximum = {.label = Label222, .unit = ComboBox22},
+                                         .voltage = Edit22,
+                                         .flux = {.label = Label223, .unit = ComboBox23}},
+                                        f, size ? cat::IronPowderCrossSection[s] : 0.0L, w.Nt,
                                         FluxWithoutMaximum::Compared);
 
     // Core loss, dissipated power, temperature rise
-    const LossLabels results{Label248, Label256, Label249};
+    const LossLabels results{.density = Label248, .power = Label256, .rise = Label249};
     const long double a = mix ? cat::IronPowderLossA[m] : 0.0L;
     const CoreLoss loss =
         mix ? IronPowderCoreLoss(a, cat::IronPowderLossB[m], cat::IronPowderLossC[m],
@@ -190,7 +188,8 @@ void TForm1::ComboBox1Change() {
     if (a == 0.0L) ShowNoLossData(results);
 
     // Inductance from turns
-    InductanceFromTurns(Edit2, AL, f, {Label38, Label39}, {Label40, Label18, Label42});
+    InductanceFromTurns(Edit2, AL, f, {.value = Label38, .unit = Label39},
+                        {.value = Label40, .prefix = Label18, .ohm = Label42});
 
     // Mix data
     if (mix) {

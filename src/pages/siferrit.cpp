@@ -155,14 +155,11 @@ void TForm1::ComboBox3Change() {
     const bool material = m >= 0 && m < cat::kSiferritMaterials;
 
     // Dimensions
-    const RingDimensions core =
-        size ? RingDimensions{cat::SiferritOuterDiameter[s], cat::SiferritInnerDiameter[s],
-                              cat::SiferritHeight[s]}
-             : RingDimensions{};
-    ShowDimensions({Label77, Label78, Label79}, core,
-                   size ? InchTexts{cat::SiferritOuterDiameterInch[s],
-                                    cat::SiferritInnerDiameterInch[s], cat::SiferritHeightInch[s]}
-                        : kNoSizeInches);
+    const RingDimensions core = SizeDimensions(s, cat::SiferritOuterDiameter,
+                                               cat::SiferritInnerDiameter, cat::SiferritHeight);
+    ShowDimensions({.od = Label77, .id = Label78, .h = Label79}, core,
+                   SizeInches(s, cat::SiferritOuterDiameterInch, cat::SiferritInnerDiameterInch,
+                              cat::SiferritHeightInch));
 
     // µi and AL, stored and shown in nH/N²
     long double AL = size && material ? cat::SiferritAL[s][m] : 0.0L;
@@ -196,17 +193,18 @@ void TForm1::ComboBox3Change() {
     Label155->SetCaption(range);
 
     // Turns for the wanted inductance, wire length and largest wire diameter
-    const Winding w = ShowTurns({Edit11, nullptr, Label66},
+    const Winding w = ShowTurns({.inductance = Edit11, .notice = nullptr, .turns = Label66},
                                 ReadIn(Edit11, ComboBox14, cat::InductanceUnitFactor), AL);
-    ShowWire({Label80, Label81, Label84}, MaxWireDiameter(w.N, core.id), WireLengthCm(core, w.N),
-             MetricLengthUnit::Kept);
+    ShowWire({.diameter = Label80, .length = Label81, .lengthUnit = Label84},
+             MaxWireDiameter(w.N, core.id), WireLengthCm(core, w.N), MetricLengthUnit::Kept);
 
     // Frequency and the reactance of the wanted inductance
     const long double f = ReadIn(Edit12, ComboBox15, cat::FrequencyUnitFactor);
-    ReactanceDisplay({Label92, Label94, Label101}, Reactance(f, w.L));
+    ReactanceDisplay({.value = Label92, .prefix = Label94, .ohm = Label101}, Reactance(f, w.L));
 
     // Inductance from turns
-    InductanceFromTurns(Edit13, AL, f, {Label98, Label99}, {Label100, Label71, Label102});
+    InductanceFromTurns(Edit13, AL, f, {.value = Label98, .unit = Label99},
+                        {.value = Label100, .prefix = Label71, .ohm = Label102});
 }
 
 }  // namespace pelmora

@@ -161,15 +161,16 @@ void TForm1::Edit4Change() {
     // The dimensions are millimetres in either display system
     const RingDimensions core{Read(Edit6), Read(Edit7), Read(Edit21)};
     const bool valid = core.od > 0.0L && core.id > 0.0L && core.h > 0.0L && core.id < core.od;
-    ShowWire({Label31, Label43, Label167}, MaxWireDiameter(N, core.id), WireLengthCm(core, N),
-             MetricLengthUnit::Kept, valid);
+    ShowWire({.diameter = Label31, .length = Label43, .lengthUnit = Label167},
+             MaxWireDiameter(N, core.id), WireLengthCm(core, N), MetricLengthUnit::Kept, valid);
 
     // The reactance always belongs to the wanted inductance, also without
     // turns
     const long double f = ReadIn(Edit27, ComboBox20, cat::FrequencyUnitFactor);
-    ReactanceDisplay({Label233, Label235, Label234}, Reactance(f, L));
+    ReactanceDisplay({.value = Label233, .prefix = Label235, .ohm = Label234}, Reactance(f, L));
 
-    InductanceFromTurns(Edit5, AL, f, {Label50, Label53}, {Label236, Label239, Label238});
+    InductanceFromTurns(Edit5, AL, f, {.value = Label50, .unit = Label53},
+                        {.value = Label236, .prefix = Label239, .ohm = Label238});
 }
 
 void TForm1::BitBtn1Click() {

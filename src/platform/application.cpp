@@ -25,6 +25,7 @@
 #include "platform/hint_window.h"
 #include "platform/locale.h"
 #include "services/calc_error.h"
+#include "services/strings.h"
 
 namespace pelmora::platform {
 
@@ -267,9 +268,9 @@ void Application::Reset() {
 void SetQtLanguage(int offset) {
     static QTranslator* translator = nullptr;
     static QString loaded;
-    const QString name = offset == 0      ? QStringLiteral("qtbase_de")
-                         : offset == 3000 ? QStringLiteral("qtbase_fr")
-                                          : QString();
+    const QString name = offset == kGerman   ? QStringLiteral("qtbase_de")
+                         : offset == kFrench ? QStringLiteral("qtbase_fr")
+                                             : QString();
     if (name == loaded) return;
     if (translator) {
         QCoreApplication::removeTranslator(translator);

@@ -103,8 +103,8 @@ inline Application& App() { return Application::Instance(); }
 std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv);
 
 // Qt's own texts (an input's context menu, the standard buttons, key names)
-// in the interface language of a string-table offset: German for 0, French
-// for 3000, Qt's English otherwise. Loads Qt's translations (Debian:
+// in the interface language of a string-table offset: German for kGerman,
+// French for kFrench, Qt's English otherwise. Loads Qt's translations (Debian:
 // qt6-translations-l10n) and replaces those of the previous language.
 void SetQtLanguage(int offset);
 

@@ -1,26 +1,16 @@
 #include "platform/component.h"
 
 #include <QAction>
-#include <QVariant>
 #include <QWidget>
 
 #include "platform/look.h"
 
 namespace pelmora::platform {
 
-namespace {
-constexpr const char* kComponentProperty = "_pelmora_component";
-}
-
-void Component::Register() {
-    object()->setProperty(kComponentProperty,
-                          QVariant::fromValue(reinterpret_cast<quintptr>(this)));
-}
-
 Component* Component::Of(QObject* object) {
-    if (!object) return nullptr;
-    const QVariant v = object->property(kComponentProperty);
-    return v.isValid() ? reinterpret_cast<Component*>(v.value<quintptr>()) : nullptr;
+    // A control is its Qt object and its component at once; a widget being
+    // destroyed is no longer one.
+    return dynamic_cast<Component*>(object);
 }
 
 QString Component::ShortHint(const QString& hint) {

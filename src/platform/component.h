@@ -68,8 +68,6 @@ public:
     static Component* Of(QObject* object);
 
 protected:
-    // Makes the component findable from its object (for hints and help).
-    void Register();
     virtual void ApplyHint();
 
 private:
@@ -78,14 +76,13 @@ private:
 };
 
 // The shared base of the control classes: a Qt class Q named as in its
-// window, registered as a component of kind K.
+// window, and a component of kind K.
 template <typename Q, Kind K>
 class Control : public Q, public Component {
 public:
     template <typename Parent>
     Control(Parent* parent, const QString& name) : Q(parent) {
         Q::setObjectName(name);
-        Register();
     }
 
     Kind kind() const override { return K; }

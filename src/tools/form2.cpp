@@ -3,9 +3,9 @@
 
 #include "tools/form2.h"
 
+#include "app/form1.h"
 #include "app/globals.h"
 #include "app/readouts.h"
-#include "app/startup_language.h"
 #include "catalog/unit_factors.h"
 #include "platform/form_builder.h"
 #include "services/measure.h"
@@ -123,46 +123,55 @@ void TForm2::Edit4KeyPress(char32_t& key) { FilterTypedKey(key); }
 void TForm2::Edit5KeyPress(char32_t& key) { FilterTypedKey(key); }
 void TForm2::Edit6KeyPress(char32_t& key) { FilterTypedKey(key); }
 
-// Both inputs are read before anything is written, and the zero test is on
-// the typed values, whatever their units.
+namespace {
 
-void TForm2::Edit1Change() {
-    const long double L = Read(Edit1);
-    const long double C = Read(Edit2);
-    const long double Lf = cat::FactorAt(cat::InductanceUnitFactor, ComboBox1->ItemIndex());
-    const long double Cf = cat::FactorAt(cat::CapacitanceUnitFactor, ComboBox2->ItemIndex());
-    if (C == 0.0L || L == 0.0L) {
-        Label1->SetCaption("xxx");
+// A typed quantity of a group: its input and unit list.
+struct Quantity {
+    const TEdit* input;
+    const TComboBox* unit;
+};
+
+// What the three groups do alike: both inputs are read before anything is
+// written, and the zero test is on the typed values, whatever their units.
+// compute takes a's factor and value, then b's.
+template <typename A, int NA, typename B, int NB>
+void Solve(const Quantity& a, const A (&aFactors)[NA], const Quantity& b, const B (&bFactors)[NB],
+           long double (*compute)(long double, long double, long double, long double),
+           const EngineeringLabels& result, const char* unit) {
+    const long double x = Read(a.input);
+    const long double y = Read(b.input);
+    const long double xf = cat::FactorAt(aFactors, a.unit->ItemIndex());
+    const long double yf = cat::FactorAt(bFactors, b.unit->ItemIndex());
+    if (y == 0.0L || x == 0.0L) {
+        result.value->SetCaption("xxx");
         return;
     }
-    const long double f = ResonantFrequency(Lf, L, Cf, C);
-    ShowEngineering({Label1, Label2}, "Hz", f);
+    ShowEngineering(result, unit, compute(xf, x, yf, y));
+}
+
+// C from L and f, or L from C and f: the counterpart of f.
+long double Counterpart(long double Xf, long double X, long double ff, long double f) {
+    return ResonantCounterpart(ff, f, Xf, X);
+}
+
+}  // namespace
+
+void TForm2::Edit1Change() {
+    Solve({.input = Edit1, .unit = ComboBox1}, cat::InductanceUnitFactor,
+          {.input = Edit2, .unit = ComboBox2}, cat::CapacitanceUnitFactor, ResonantFrequency,
+          {.value = Label1, .unit = Label2}, "Hz");
 }
 
 void TForm2::Edit3Change() {
-    const long double L = Read(Edit3);
-    const long double f = Read(Edit4);
-    const long double Lf = cat::FactorAt(cat::InductanceUnitFactor, ComboBox3->ItemIndex());
-    const long double ff = cat::FactorAt(cat::FrequencyUnitFactor, ComboBox4->ItemIndex());
-    if (f == 0.0L || L == 0.0L) {
-        Label3->SetCaption("xxx");
-        return;
-    }
-    const long double C = ResonantCounterpart(ff, f, Lf, L);
-    ShowEngineering({Label3, Label4}, "F", C);
+    Solve({.input = Edit3, .unit = ComboBox3}, cat::InductanceUnitFactor,
+          {.input = Edit4, .unit = ComboBox4}, cat::FrequencyUnitFactor, Counterpart,
+          {.value = Label3, .unit = Label4}, "F");
 }
 
 void TForm2::Edit5Change() {
-    const long double C = Read(Edit5);
-    const long double f = Read(Edit6);
-    const long double Cf = cat::FactorAt(cat::CapacitanceUnitFactor, ComboBox5->ItemIndex());
-    const long double ff = cat::FactorAt(cat::FrequencyUnitFactor, ComboBox6->ItemIndex());
-    if (f == 0.0L || C == 0.0L) {
-        Label5->SetCaption("xxx");
-        return;
-    }
-    const long double L = ResonantCounterpart(ff, f, Cf, C);
-    ShowEngineering({Label5, Label6}, "H", L);
+    Solve({.input = Edit5, .unit = ComboBox5}, cat::CapacitanceUnitFactor,
+          {.input = Edit6, .unit = ComboBox6}, cat::FrequencyUnitFactor, Counterpart,
+          {.value = Label5, .unit = Label6}, "H");
 }
 
 }  // namespace pelmora

@@ -6,9 +6,9 @@
 
 #include <utility>
 
+#include "app/form1.h"
 #include "app/globals.h"
 #include "app/readouts.h"
-#include "app/startup_language.h"
 #include "platform/form_builder.h"
 #include "services/ring_core.h"
 #include "services/text_format.h"

@@ -4,9 +4,9 @@
 
 #include "tools/form4.h"
 
+#include "app/form1.h"
 #include "app/globals.h"
 #include "app/readouts.h"
-#include "app/startup_language.h"
 #include "platform/form_builder.h"
 #include "platform/locale.h"
 #include "services/measure.h"
@@ -119,7 +119,7 @@ void TForm4::Edit1Change() {
         Label3->SetCaption("xxx");
         return;
     }
-    ReactanceDisplay({Label3, Label9, Label4}, CopperResistance(l, d, t));
+    ReactanceDisplay({.value = Label3, .prefix = Label9, .ohm = Label4}, CopperResistance(l, d, t));
 }
 
 }  // namespace pelmora

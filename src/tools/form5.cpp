@@ -3,9 +3,9 @@
 
 #include "tools/form5.h"
 
+#include "app/form1.h"
 #include "app/globals.h"
 #include "app/readouts.h"
-#include "app/startup_language.h"
 #include "platform/form_builder.h"
 #include "services/measure.h"
 #include "services/text_format.h"

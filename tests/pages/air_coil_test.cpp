@@ -36,7 +36,7 @@ TEST_F(AirCoilPage, start_shows_xxx_with_the_units_of_the_display_switch) {
         {"Label179", " cm"},     {"Label109", " mm"}, {"Label110", " mm"}, {"Label57", "xxx"},
         {"Label62", " \u00b5H"}, {"Label63", " mm"},  {"Label64", " mm"},
     };
-    for (auto [name, text] : expected) EXPECT_EQ(TextOf(name), QString::fromUtf8(text)) << name;
+    ExpectTexts(expected);
     EXPECT_FALSE(F().Label241->isVisibleTo(F().GroupBox4));
     EXPECT_EQ(F().ComboBox11->currentText(), QString::fromUtf8("\u00b5H"));
 }

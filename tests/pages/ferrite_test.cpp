@@ -26,9 +26,6 @@ protected:
         Retype(F().Edit18, frequency);
     }
     bool NoticeShown() { return F().Label122->isVisibleTo(F().TabSheet2); }
-    void ExpectTexts(std::initializer_list<std::pair<const char*, const char*>> expected) {
-        for (auto [name, text] : expected) EXPECT_EQ(TextOf(name), QString::fromUtf8(text)) << name;
-    }
 };
 
 TEST_F(FerritePage, start_shows_the_FT50_43_core_with_empty_inputs) {

@@ -22,9 +22,6 @@ protected:
         Retype(F().Edit24, inductance);
         Retype(F().Edit25, frequency);
     }
-    void ExpectTexts(std::initializer_list<std::pair<const char*, const char*>> expected) {
-        for (auto [name, text] : expected) EXPECT_EQ(TextOf(name), QString::fromUtf8(text)) << name;
-    }
     bool NoticeShown() { return F().Label207->isVisibleTo(F().TabSheet6); }
     QColor PageColour() { return F().TabSheet6->palette().color(F().TabSheet6->backgroundRole()); }
     void ExpectStripes(QColor upper, QColor lower) {

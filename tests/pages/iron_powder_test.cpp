@@ -30,7 +30,7 @@ TEST_F(IronPowderPage, start_shows_the_T50_2_core_with_empty_inputs) {
         {"Label6", "1 - 30"}, {"Label225", "10"},   {"Label222", "xxx"}, {"Label223", "xxx"},
         {"Label248", "0"},    {"Label256", "0"},    {"Label249", "  0"},
     };
-    for (auto [name, text] : expected) EXPECT_EQ(TextOf(name), QString::fromUtf8(text)) << name;
+    ExpectTexts(expected);
     EXPECT_FALSE(F().Label33->isVisibleTo(F().TabSheet1));
     EXPECT_FALSE(F().Label26->isVisibleTo(F().GroupBox9));
     EXPECT_EQ(F().Label27->Color(), QColor(Qt::red));

@@ -24,9 +24,6 @@ protected:
         Retype(F().Edit11, microhenry);
         Retype(F().Edit12, megahertz);
     }
-    void ExpectTexts(std::initializer_list<std::pair<const char*, const char*>> expected) {
-        for (auto [name, text] : expected) EXPECT_EQ(TextOf(name), QString::fromUtf8(text)) << name;
-    }
     bool Shown(QWidget* w) { return w->isVisibleTo(F().TabSheet3); }
 };
 

@@ -42,7 +42,7 @@ TEST_F(UnknownCorePage, start_shows_xxx_for_the_geometry_and_zero_reactances) {
         {"Label167", " cm"},   {"Label166", " mm"}, {"Label233", "0.000"},
         {"Label236", "0.000"}, {"Label53", "H"},    {"Label50", "0.000"},
     };
-    for (auto [name, text] : expected) EXPECT_EQ(TextOf(name), QString::fromUtf8(text)) << name;
+    ExpectTexts(expected);
     EXPECT_FALSE(Shown(F().Label235));
     EXPECT_FALSE(Shown(F().Label239));
     EXPECT_FALSE(Shown(F().Label245));
@@ -251,7 +251,7 @@ TEST_F(UnknownCorePage, a_bad_number_ends_the_pass_at_its_read) {
         EXPECT_EQ(TakeErrors(), QStringList{NotANumber("x")});
         Pick(F().*c.change, c.entry);
         EXPECT_EQ(TakeErrors(), QStringList{NotANumber("x")});
-        for (auto [name, text] : c.after) EXPECT_EQ(TextOf(name), QString::fromUtf8(text)) << name;
+        ExpectTexts(c.after);
         Retype(input, good);
     }
 }

@@ -79,4 +79,8 @@ QString TextOf(const char* name) {
     return l ? l->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
 }
 
+void ExpectTexts(ExpectedTexts expected) {
+    for (auto [name, text] : expected) EXPECT_EQ(TextOf(name), QString::fromUtf8(text)) << name;
+}
+
 }  // namespace pelmora::testing

@@ -9,7 +9,10 @@
 #include <QLabel>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <ostream>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "app/form1.h"
@@ -64,6 +67,13 @@ std::string LocaleTestName(const ::testing::TestParamInfo<const char*>& info);
 
 // The text of a label or control of the main window by its name.
 QString TextOf(const char* name);
+
+// Expects each named label of the main window to show its text (UTF-8).
+using ExpectedTexts = std::span<const std::pair<const char*, const char*>>;
+void ExpectTexts(ExpectedTexts expected);
+inline void ExpectTexts(std::initializer_list<std::pair<const char*, const char*>> expected) {
+    ExpectTexts(ExpectedTexts(expected.begin(), expected.size()));
+}
 
 inline constexpr const char* kNotANumber = " ist kein g\u00fcltiger Gleitkommawert.";
 inline constexpr const char* kInvalidOperation = "Ung\u00fcltige Gleitkommaoperation.";
