@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
 
 #include "platform/application.h"
 
@@ -181,8 +182,9 @@ void TComboBox::SetStyle(Style style) {
             completer_->setCaseSensitivity(Qt::CaseInsensitive);
             completer_->setCompletionMode(QCompleter::InlineCompletion);
         }
+        // No palette of its own, unlike setEditable's editor: it inherits the
+        // combo box's colours, those set later included.
         auto* editor = new QLineEdit(this);
-        editor->setPalette(palette());
         // The editor before it may still wait for its deletion.
         completer_->setWidget(editor);
         editor->setCompleter(completer_);
@@ -196,6 +198,16 @@ void TComboBox::SetStyle(Style style) {
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textEdited, this, [this] { Run(OnChange); });
     }
+}
+
+void TComboBox::showPopup() {
+    if (style_ == Style::Simple) return;
+    QComboBox::showPopup();
+}
+
+void TComboBox::initStyleOption(QStyleOptionComboBox* option) const {
+    QComboBox::initStyleOption(option);
+    if (style_ == Style::Simple) option->subControls.setFlag(QStyle::SC_ComboBoxArrow, false);
 }
 
 void TComboBox::keyPressEvent(QKeyEvent* event) {

@@ -120,14 +120,22 @@ public:
     void SetItems(const QStringList& items);
     void ClearItems();
     Style GetStyle() const { return style_; }
+    // A typed entry is an edit box over the whole control, without an arrow
+    // or a list to drop down; its editor shows whatever colours the combo
+    // box is given.
     void SetStyle(Style style);
     QString Text() const { return currentText(); }
+
+    void showPopup() override;
 
 protected:
     // A typed entry takes its keys through the combo box, which hands them to
     // its line edit past any event filter.
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A typed entry leaves the arrow out of its style option, which the
+    // program style draws as an edit box.
+    void initStyleOption(QStyleOptionComboBox* option) const override;
     // The hint's short part describes the list to assistive technology.
     void ApplyHint() override;
 

@@ -5,6 +5,7 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTimerEvent>
 #include <QToolTip>
 
@@ -24,6 +25,39 @@ public:
         // entries, not a menu over the whole screen.
         if (hint == SH_ComboBox_Popup) return 0;
         return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+    // A combo box that leaves the arrow out of its option is a typed entry:
+    // an edit box, its editor over all of it but the frame.
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        if (control == CC_ComboBox && IsEditBox(option)) {
+            if (part == SC_ComboBoxArrow) return {};
+            if (part == SC_ComboBoxEditField) {
+                const int frame = proxy()->pixelMetric(PM_DefaultFrameWidth, option, widget);
+                return option->rect.adjusted(frame, frame, -frame, -frame);
+            }
+        }
+        return QProxyStyle::subControlRect(control, option, part, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        if (control == CC_ComboBox && IsEditBox(option)) {
+            QStyleOptionFrame frame;
+            frame.QStyleOption::operator=(*option);
+            frame.lineWidth = proxy()->pixelMetric(PM_DefaultFrameWidth, option, widget);
+            frame.state |= State_Sunken;
+            proxy()->drawPrimitive(PE_PanelLineEdit, &frame, painter, widget);
+            return;
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+private:
+    static bool IsEditBox(const QStyleOptionComplex* option) {
+        const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        return combo && combo->editable && !(combo->subControls & SC_ComboBoxArrow);
     }
 };
 

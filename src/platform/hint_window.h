@@ -36,8 +36,9 @@ private:
 TShadowedHintWindow* HintWindow();
 
 // The widget style the program runs with: Fusion, with the tooltip delay
-// following the application's hint pause and pick lists that drop down with
-// their number of visible entries.
+// following the application's hint pause, pick lists that drop down with
+// their number of visible entries, and typed-entry combo boxes drawn as edit
+// boxes.
 QStyle* CreateProgramStyle();
 
 }  // namespace pelmora::platform

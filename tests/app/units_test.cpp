@@ -1,6 +1,8 @@
 // Switching between metric and imperial display from the Units menu.
 
 #include "support/program_fixture.h"
+#include "support/rendering.h"
+#include "tools/form4.h"
 
 namespace pelmora::testing {
 namespace {
@@ -130,6 +132,34 @@ TEST_F(DisplaySwitch, clearing_the_empty_length_still_runs_the_straight_wire) {
     const QString bad = QString("'q'") + kNotANumber;
     EXPECT_EQ(TakeErrors(), QStringList({bad, bad}));
     EXPECT_EQ(TextOf("Label170"), "xxx");
+}
+
+// Both diameter inputs as they show on screen in each display system: a
+// lime typed entry without an arrow, or a yellow drop-down list.
+TEST_F(DisplaySwitch, the_diameter_inputs_show_lime_typed_entries_and_yellow_lists) {
+    Start("de_DE.UTF-8");
+    auto expectShown = [this](bool imperial) {
+        SCOPED_TRACE(imperial ? "imperial" : "metric");
+        for (TComboBox* input : {F().ComboBox21, Form4->ComboBox2}) {
+            SCOPED_TRACE(input->objectName().toStdString());
+            const int w = input->width(), h = input->height();
+            // The left half is edit area in either style; the right end is
+            // where a list draws its arrow.
+            const QRect edit(3, 3, w / 2 - 3, h - 6), arrow(w - 16, 3, 12, h - 6);
+            const Look look = LookOf(input, edit);
+            EXPECT_TRUE(Near(look.background, imperial ? kYellow : kLime))
+                << look.background.name().toStdString();
+            if (imperial)
+                EXPECT_GT(PixelsUnlike(input, arrow, kYellow), 10);
+            else
+                EXPECT_EQ(PixelsUnlike(input, arrow, kLime), 0);
+        }
+    };
+    expectShown(false);
+    for (bool imperial : {true, false, true, true, false, false}) {
+        (imperial ? F().inchfootAWG1 : F().mmcm1)->Click();
+        expectShown(imperial);
+    }
 }
 
 struct StopCase {

@@ -5,11 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QStyle>
 #include <QTest>
+#include <memory>
 
 #include "platform/application.h"
+#include "platform/hint_window.h"
 #include "platform/relabel.h"
 #include "services/strings.h"
+#include "support/rendering.h"
 
 namespace pelmora::platform {
 namespace {
@@ -70,6 +75,67 @@ TEST(Controls, ImagesAndButtonsRunTheirClicks) {
     QTest::mouseClick(&image, Qt::LeftButton);
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(clicks, 2);
+}
+
+// A typed entry is an edit box: no arrow, nothing to drop down by key,
+// call or click, its keys through the filter and its change event on
+// typing; a pick list drops down again, over repeated switches.
+TEST(Controls, ATypedEntryListIsAnEditBoxWithNothingToDropDown) {
+    using testing::PixelsUnlike;
+    const QColor lime(0, 255, 0), yellow(255, 255, 0);
+    const std::unique_ptr<QStyle> style(CreateProgramStyle());
+    QWidget window;
+    TComboBox list(&window, "ComboBox1");
+    list.setStyle(style.get());
+    list.setGeometry(0, 0, 64, 22);
+    int changes = 0;
+    list.OnKeyPress = [](char32_t& key) {
+        if (key == u'.') key = u',';
+    };
+    list.OnChange = [&] { ++changes; };
+    window.show();
+    const QRect arrow(list.width() - 16, 3, 12, list.height() - 6);
+    const QPoint arrowCentre = arrow.center();
+    auto popupShown = [&] {
+        const bool shown = list.view()->isVisible();
+        list.hidePopup();
+        return shown;
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        list.ClearItems();
+        list.SetStyle(TComboBox::Style::DropDownList);
+        list.SetItems({"a", "b"});
+        list.SetLook(kYellow);
+        EXPECT_GT(PixelsUnlike(&list, arrow, yellow), 10);
+        QTest::keyClick(&list, Qt::Key_Down, Qt::AltModifier);
+        EXPECT_TRUE(popupShown());
+
+        // Entries kept, Qt would have a list to drop down.
+        list.SetStyle(TComboBox::Style::Simple);
+        list.SetLook(kLime);
+        QLineEdit* editor = list.lineEdit();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(PixelsUnlike(&list, arrow, lime), 0);
+        EXPECT_TRUE(editor->geometry().contains(arrow));
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> openers[] = {
+            {Qt::Key_Down, Qt::AltModifier}, {Qt::Key_F4, Qt::NoModifier}};
+        for (auto [key, modifiers] : openers) {
+            QTest::keyClick(editor, key, modifiers);
+            EXPECT_FALSE(popupShown()) << key;
+        }
+        list.showPopup();
+        EXPECT_FALSE(popupShown());
+        QWidget* under = list.childAt(arrowCentre);
+        QTest::mouseClick(under ? under : &list, Qt::LeftButton, {},
+                          under ? under->mapFrom(&list, arrowCentre) : arrowCentre);
+        EXPECT_FALSE(popupShown());
+        changes = 0;
+        editor->clear();
+        QTest::keyClicks(editor, "1.5");
+        EXPECT_EQ(list.Text(), "1,5");
+        EXPECT_EQ(changes, 3);
+    }
 }
 
 }  // namespace

@@ -4,49 +4,15 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHash>
-#include <QImage>
 #include <QTextBrowser>
 
 #include "platform/application.h"
 #include "platform/help.h"
 #include "support/program_fixture.h"
+#include "support/rendering.h"
 
 namespace pelmora::testing {
 namespace {
-
-// What a widget shows: the mean colour of its inside without its text, and
-// how many near-black pixels, its text, there are.
-struct Look {
-    QColor background;
-    int ink = 0;
-};
-
-Look LookOf(QWidget* w) {
-    const QImage image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    Look look;
-    long long r = 0, g = 0, b = 0, n = 0;
-    for (int y = 3; y < image.height() - 3; ++y)
-        for (int x = 3; x < image.width() - 3; ++x) {
-            const QRgb p = image.pixel(x, y);
-            if (qRed(p) < 60 && qGreen(p) < 60 && qBlue(p) < 60) {
-                ++look.ink;
-            } else {
-                r += qRed(p);
-                g += qGreen(p);
-                b += qBlue(p);
-                ++n;
-            }
-        }
-    if (n) look.background = QColor(int(r / n), int(g / n), int(b / n));
-    return look;
-}
-
-// Within a broad margin: the style shades a button's face and the letters'
-// edges blend into it, while a dark theme's fields lie far off.
-bool Near(const QColor& a, const QColor& b) {
-    return std::abs(a.red() - b.red()) <= 96 && std::abs(a.green() - b.green()) <= 96 &&
-           std::abs(a.blue() - b.blue()) <= 96;
-}
 
 // A dark theme as a desktop hands it over: light text on dark fields, for the
 // application and for the widget classes a theme gives palettes of their own.
