@@ -110,8 +110,14 @@ void Application::SetUp(const QString& name, const QString& desktopFileName, con
         QApplication::setFont(font);
         setUp_ = true;
     }
-    const QPalette palette = ProgramPalette();
+    // The colours come from the program's style, which polishes every palette
+    // into them; the application's palette sets no role by hand. One that does
+    // is copied afresh for each new widget, and the style's pixmap cache, keyed
+    // by palette, would draw and keep each new window (every error box) anew.
+    QPalette palette = ProgramPalette();
+    palette.setResolveMask(0);
     QApplication::setPalette(palette);
+    palette = QApplication::palette();  // the classes' palettes are copies of it
     for (const char* c : kThemedClasses) QApplication::setPalette(palette, c);
     QToolTip::setPalette(palette);
     QCoreApplication::setApplicationName(name);

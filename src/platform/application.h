@@ -36,7 +36,8 @@ public:
 
     // The forms' colours: black text on the face colour, white fields,
     // whatever palette the desktop theme hands the program. Every role of
-    // every colour group is set, so nothing of a dark theme shows through.
+    // every colour group is set, and the program's style polishes every
+    // palette into them, so nothing of a dark theme shows through.
     static QPalette ProgramPalette();
 
     QString Title;

@@ -25,6 +25,17 @@ public:
         if (hint == SH_ComboBox_Popup) return 0;
         return QProxyStyle::styleHint(hint, option, widget, data);
     }
+    // The program's colours are the style's own: every palette Qt builds
+    // from the desktop theme's (the application's, the theme's palettes for
+    // single classes) is polished into them, whatever roles it sets.
+    void polish(QPalette& palette) override {
+        const QPalette program = Application::ProgramPalette();
+        if (palette == program) return;  // a shared palette stays shared
+        const QPalette::ResolveMask own = palette.resolveMask();
+        palette = program;
+        palette.setResolveMask(own);
+    }
+    using QProxyStyle::polish;
 };
 
 constexpr int kPadding = 3;

@@ -35,9 +35,10 @@ private:
 // The application's one hint window; created when hints are turned on.
 TShadowedHintWindow* HintWindow();
 
-// The widget style the program runs with: Fusion, with the tooltip delay
-// following the application's hint pause and pick lists that drop down with
-// their number of visible entries.
+// The widget style the program runs with: Fusion in the program's colours
+// (Application::ProgramPalette, whatever the desktop theme), with the tooltip
+// delay following the application's hint pause and pick lists that drop down
+// with their number of visible entries.
 QStyle* CreateProgramStyle();
 
 }  // namespace pelmora::platform
