@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QThread>
 #include <QToolTip>
 #include <QTranslator>
@@ -244,7 +245,9 @@ void Application::ShowException(const QString& message) {
         ErrorSink(text);
         return;
     }
-    QWidget* focus = QApplication::focusWidget();
+    // The focused widget may be destroyed while the box is up (closing the
+    // main window from the box's loop deletes the help viewer).
+    const QPointer<QWidget> focus = QApplication::focusWidget();
     QMessageBox box(QMessageBox::Critical, Title, text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

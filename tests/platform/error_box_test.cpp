@@ -62,5 +62,19 @@ TEST_F(RealErrorBox, a_closed_box_leaves_no_memory_behind) {
     EXPECT_LT(LiveHeapBytes() - settled, 256 * 1024);
 }
 
+TEST_F(RealErrorBox, a_focused_window_destroyed_while_the_box_is_up_is_not_touched_after) {
+    F().Help1->trigger();
+    QWidget* viewer = platform::HelpViewer();
+    ASSERT_NE(viewer, nullptr);
+    QApplication::setActiveWindow(viewer);
+    auto* browser = viewer->findChild<QTextBrowser*>("HelpBrowser");
+    browser->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), browser);
+    // As closing the main window does while the box is up.
+    AnswerNextBox([] { platform::HelpCommand(platform::kHelpQuit, 0); });
+    App().ShowException(QStringLiteral("Gleitkommadivision durch Null"));
+    EXPECT_EQ(platform::HelpViewer(), nullptr);
+}
+
 }  // namespace
 }  // namespace pelmora::testing
