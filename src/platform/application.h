@@ -70,9 +70,10 @@ public:
     void ShowException(const QString& message);
     std::function<void(const QString&)> ErrorSink;
     static QString WithFullStop(const QString& message);
-    // The box's text: the message with its full stop, and any control
-    // character a quoted text holds (a pasted NUL, a tab) shown as its
-    // picture, so that the quote is seen whole.
+    // The box's text: the message with its full stop, any control character
+    // a quoted text holds (a pasted NUL, a tab) shown as its picture, so that
+    // the quote is seen whole, and any direction mark or override as its
+    // code point ("<U+202E>"), so that the text reads as written.
     static QString ShownText(const QString& message);
 
     // Runs a handler at an event boundary: a failure it raises is shown in the

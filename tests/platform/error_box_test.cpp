@@ -76,5 +76,33 @@ TEST_F(RealErrorBox, a_focused_window_destroyed_while_the_box_is_up_is_not_touch
     EXPECT_EQ(platform::HelpViewer(), nullptr);
 }
 
+class ErrorBoxText : public ProgramTest {
+protected:
+    void SetUp() override { Start("en_GB.UTF-8"); }
+};
+
+TEST_F(ErrorBoxText, direction_controls_in_a_pasted_text_show_as_written) {
+    const struct {
+        char16_t mark;
+        const char* shown;
+    } marks[] = {
+        {u'\u200E', "<U+200E>"}, {u'\u200F', "<U+200F>"}, {u'\u202A', "<U+202A>"},
+        {u'\u202B', "<U+202B>"}, {u'\u202C', "<U+202C>"}, {u'\u202D', "<U+202D>"},
+        {u'\u202E', "<U+202E>"}, {u'\u2066', "<U+2066>"}, {u'\u2067', "<U+2067>"},
+        {u'\u2068', "<U+2068>"}, {u'\u2069', "<U+2069>"}, {u'\u061C', "<U+061C>"},
+    };
+    for (const auto& m : marks) {
+        SCOPED_TRACE(QString::fromLatin1(m.shown).toStdString());
+        Paste(F().Edit1, QStringLiteral("12") + QChar(m.mark) + QStringLiteral("34"));
+        EXPECT_EQ(TakeErrors(),
+                  QStringList{QStringLiteral("'12") + QLatin1String(m.shown) +
+                              QStringLiteral("34'") + QString::fromUtf8(kNotANumber)});
+    }
+    // A right-to-left override closed by its pop, next to a control character.
+    Paste(F().Edit1, QStringLiteral("\u202E1\t2\u202C"));
+    EXPECT_EQ(TakeErrors(), QStringList{QStringLiteral("'<U+202E>1\u24092<U+202C>'") +
+                                        QString::fromUtf8(kNotANumber)});
+}
+
 }  // namespace
 }  // namespace pelmora::testing
