@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QThread>
 #include <QToolTip>
 #include <QTranslator>
@@ -111,8 +112,14 @@ void Application::SetUp(const QString& name, const QString& desktopFileName, con
         QApplication::setFont(font);
         setUp_ = true;
     }
-    const QPalette palette = ProgramPalette();
+    // The colours come from the program's style, which polishes every palette
+    // into them; the application's palette sets no role by hand. One that does
+    // is copied afresh for each new widget, and the style's pixmap cache, keyed
+    // by palette, would draw and keep each new window (every error box) anew.
+    QPalette palette = ProgramPalette();
+    palette.setResolveMask(0);
     QApplication::setPalette(palette);
+    palette = QApplication::palette();  // the classes' palettes are copies of it
     for (const char* c : kThemedClasses) QApplication::setPalette(palette, c);
     QToolTip::setPalette(palette);
     QCoreApplication::setApplicationName(name);
@@ -222,13 +229,38 @@ QString Application::WithFullStop(const QString& message) {
     return message;
 }
 
+namespace {
+
+// Marks and embeddings that set the direction of the text around them: a
+// pasted right-to-left override would show the rest of the box mirrored.
+bool IsDirectionControl(char16_t c) {
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
+// They have no pictures of their own: each shows as its code point, as editors
+// and character tables name it ("<U+202E>"), which the user can look up and
+// which is itself plain left-to-right text.
+QString ShownDirectionControl(char16_t c) {
+    return QStringLiteral("<U+%1>").arg(QString::number(c, 16).toUpper().rightJustified(4, u'0'));
+}
+
+}  // namespace
+
 QString Application::ShownText(const QString& message) {
-    QString text = WithFullStop(message);
-    for (QChar& c : text) {
-        if (c.unicode() < 0x20)
-            c = QChar(0x2400 + c.unicode());
-        else if (c.unicode() == 0x7F)
-            c = QChar(0x2421);
+    const QString full = WithFullStop(message);
+    QString text;
+    text.reserve(full.size());
+    for (const QChar c : full) {
+        const char16_t u = c.unicode();
+        if (u < 0x20)
+            text += QChar(0x2400 + u);
+        else if (u == 0x7F)
+            text += QChar(0x2421);
+        else if (IsDirectionControl(u))
+            text += ShownDirectionControl(u);
+        else
+            text += c;
     }
     return text;
 }
@@ -239,7 +271,9 @@ void Application::ShowException(const QString& message) {
         ErrorSink(text);
         return;
     }
-    QWidget* focus = QApplication::focusWidget();
+    // The focused widget may be destroyed while the box is up (closing the
+    // main window from the box's loop deletes the help viewer).
+    const QPointer<QWidget> focus = QApplication::focusWidget();
     QMessageBox box(QMessageBox::Critical, Title, text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

@@ -36,7 +36,8 @@ public:
 
     // The forms' colours: black text on the face colour, white fields,
     // whatever palette the desktop theme hands the program. Every role of
-    // every colour group is set, so nothing of a dark theme shows through.
+    // every colour group is set, and the program's style polishes every
+    // palette into them, so nothing of a dark theme shows through.
     static QPalette ProgramPalette();
 
     QString Title;
@@ -69,9 +70,10 @@ public:
     void ShowException(const QString& message);
     std::function<void(const QString&)> ErrorSink;
     static QString WithFullStop(const QString& message);
-    // The box's text: the message with its full stop, and any control
-    // character a quoted text holds (a pasted NUL, a tab) shown as its
-    // picture, so that the quote is seen whole.
+    // The box's text: the message with its full stop, any control character
+    // a quoted text holds (a pasted NUL, a tab) shown as its picture, so that
+    // the quote is seen whole, and any direction mark or override as its
+    // code point ("<U+202E>"), so that the text reads as written.
     static QString ShownText(const QString& message);
 
     // Runs a handler at an event boundary: a failure it raises is shown in the

@@ -54,6 +54,18 @@ public:
         QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
 
+    // The program's colours are the style's own: every palette Qt builds
+    // from the desktop theme's (the application's, the theme's palettes for
+    // single classes) is polished into them, whatever roles it sets.
+    void polish(QPalette& palette) override {
+        const QPalette program = Application::ProgramPalette();
+        if (palette == program) return;  // a shared palette stays shared
+        const QPalette::ResolveMask own = palette.resolveMask();
+        palette = program;
+        palette.setResolveMask(own);
+    }
+    using QProxyStyle::polish;
+
 private:
     static bool IsEditBox(const QStyleOptionComplex* option) {
         const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);

@@ -35,10 +35,11 @@ private:
 // The application's one hint window; created when hints are turned on.
 TShadowedHintWindow* HintWindow();
 
-// The widget style the program runs with: Fusion, with the tooltip delay
-// following the application's hint pause, pick lists that drop down with
-// their number of visible entries, and typed-entry combo boxes drawn as edit
-// boxes.
+// The widget style the program runs with: Fusion in the program's colours
+// (Application::ProgramPalette, whatever the desktop theme), with the tooltip
+// delay following the application's hint pause, pick lists that drop down
+// with their number of visible entries, and typed-entry combo boxes drawn as
+// edit boxes.
 QStyle* CreateProgramStyle();
 
 }  // namespace pelmora::platform
