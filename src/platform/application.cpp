@@ -275,6 +275,8 @@ void Application::ShowException(const QString& message) {
     // main window from the box's loop deletes the help viewer).
     const QPointer<QWidget> focus = QApplication::focusWidget();
     QMessageBox box(QMessageBox::Critical, Title, text, QMessageBox::Ok);
+    // A quoted text that looks like markup is shown as it was typed.
+    box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
     if (focus) focus->setFocus();

@@ -4,7 +4,9 @@
 
 #include <malloc.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QTextBrowser>
 
 #include "platform/application.h"
@@ -74,6 +76,18 @@ TEST_F(RealErrorBox, a_focused_window_destroyed_while_the_box_is_up_is_not_touch
     AnswerNextBox([] { platform::HelpCommand(platform::kHelpQuit, 0); });
     App().ShowException(QStringLiteral("Gleitkommadivision durch Null"));
     EXPECT_EQ(platform::HelpViewer(), nullptr);
+}
+
+TEST_F(RealErrorBox, a_quoted_text_reads_as_typed_not_as_markup) {
+    QString read;
+    AnswerNextBox([&read] {
+        const auto* label =
+            QApplication::activeModalWidget()->findChild<QLabel*>("qt_msgbox_label");
+        read = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label))
+                   ->text(QAccessible::Name);
+    });
+    Paste(F().Edit1, QStringLiteral("<b>1</b>"));
+    EXPECT_EQ(read, QStringLiteral("'<b>1</b>'") + QString::fromUtf8(kNotANumber));
 }
 
 class ErrorBoxText : public ProgramTest {
