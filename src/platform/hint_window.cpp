@@ -5,10 +5,10 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleFactory>
-#include <QTimerEvent>
 #include <QToolTip>
 
 #include "platform/application.h"
+#include "platform/clock.h"
 
 namespace pelmora::platform {
 
@@ -34,11 +34,14 @@ constexpr int kPadding = 3;
 QStyle* CreateProgramStyle() { return new ProgramStyle; }
 
 TShadowedHintWindow::TShadowedHintWindow()
-    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
+    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+      hideTimer_(new Timer(this)) {
     setObjectName("HintWindow");
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFont(QToolTip::font());
+    hideTimer_->setInterval(kHideAfterMs);
+    connect(hideTimer_, &Timer::timeout, this, &TShadowedHintWindow::ReleaseHint);
 }
 
 void TShadowedHintWindow::ActivateHint(const QPoint& at, const QString& text) {
@@ -59,18 +62,12 @@ void TShadowedHintWindow::ActivateHint(const QPoint& at, const QString& text) {
     show();
     raise();
     update();
-    if (timer_) killTimer(timer_);
-    timer_ = startTimer(kHideAfterMs);
+    hideTimer_->start();
 }
 
 void TShadowedHintWindow::ReleaseHint() {
-    if (timer_) killTimer(timer_);
-    timer_ = 0;
+    hideTimer_->stop();
     hide();
-}
-
-void TShadowedHintWindow::timerEvent(QTimerEvent* e) {
-    if (e->timerId() == timer_) ReleaseHint();
 }
 
 void TShadowedHintWindow::paintEvent(QPaintEvent*) {
