@@ -332,7 +332,7 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
 
 TTimer::TTimer(QObject* parent, const QString& name) : Control(parent, name) {
     setInterval(1000);
-    connect(this, &QTimer::timeout, this, [this] { Run(OnTimer); });
+    connect(this, &Timer::timeout, this, [this] { Run(OnTimer); });
 }
 
 void TTimer::SetEnabled(bool on) {

@@ -17,11 +17,11 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QToolButton>
 #include <functional>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/component.h"
 #include "platform/look.h"
 #include "platform/page_control.h"
@@ -234,7 +234,7 @@ protected:
 
 // A timer that runs OnTimer every Interval ms while it is enabled. Enabling
 // a running timer leaves its period alone; a new interval starts it afresh.
-class TTimer : public Control<QTimer, Kind::Other> {
+class TTimer : public Control<Timer, Kind::Other> {
 public:
     TTimer(QObject* parent, const QString& name);
     Handler OnTimer;

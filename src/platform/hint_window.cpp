@@ -6,10 +6,10 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <QTimerEvent>
 #include <QToolTip>
 
 #include "platform/application.h"
+#include "platform/clock.h"
 
 namespace pelmora::platform {
 
@@ -80,11 +80,14 @@ constexpr int kPadding = 3;
 QStyle* CreateProgramStyle() { return new ProgramStyle; }
 
 TShadowedHintWindow::TShadowedHintWindow()
-    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
+    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+      hideTimer_(new Timer(this)) {
     setObjectName("HintWindow");
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFont(QToolTip::font());
+    hideTimer_->setInterval(kHideAfterMs);
+    connect(hideTimer_, &Timer::timeout, this, &TShadowedHintWindow::ReleaseHint);
 }
 
 void TShadowedHintWindow::ActivateHint(const QPoint& at, const QString& text) {
@@ -105,18 +108,12 @@ void TShadowedHintWindow::ActivateHint(const QPoint& at, const QString& text) {
     show();
     raise();
     update();
-    if (timer_) killTimer(timer_);
-    timer_ = startTimer(kHideAfterMs);
+    hideTimer_->start();
 }
 
 void TShadowedHintWindow::ReleaseHint() {
-    if (timer_) killTimer(timer_);
-    timer_ = 0;
+    hideTimer_->stop();
     hide();
-}
-
-void TShadowedHintWindow::timerEvent(QTimerEvent* e) {
-    if (e->timerId() == timer_) ReleaseHint();
 }
 
 void TShadowedHintWindow::paintEvent(QPaintEvent*) {

@@ -11,6 +11,8 @@ class QStyle;
 
 namespace pelmora::platform {
 
+class Timer;
+
 class TShadowedHintWindow : public QWidget {
 public:
     TShadowedHintWindow();
@@ -24,12 +26,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void timerEvent(QTimerEvent*) override;
 
 private:
     QString text_;
     QPixmap behind_;  // what lay under the window, for the shadow to darken
-    int timer_ = 0;
+    Timer* hideTimer_;
 };
 
 // The application's one hint window; created when hints are turned on.

@@ -4,11 +4,11 @@
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 #include <algorithm>
 #include <optional>
 
 #include "platform/application.h"
+#include "platform/clock.h"
 
 namespace pelmora::platform {
 
@@ -98,7 +98,7 @@ TScrollingCredits::Line TScrollingCredits::ParseLine(const QString& line) {
 }
 
 TScrollingCredits::TScrollingCredits(QWidget* parent, const QString& name)
-    : Control(parent, name), timer_(new QTimer(this)) {
+    : Control(parent, name), timer_(new Timer(this)) {
     static const bool accessible = (QAccessible::installFactory(CreditsAccessibleFactory), true);
     (void)accessible;
 
@@ -114,7 +114,7 @@ TScrollingCredits::TScrollingCredits(QWidget* parent, const QString& name)
 
     // Evenly spaced steps look smoother than coarse ones at the same cost.
     timer_->setTimerType(Qt::PreciseTimer);
-    connect(timer_, &QTimer::timeout, this, &TScrollingCredits::Step);
+    connect(timer_, &Timer::timeout, this, &TScrollingCredits::Step);
     Measure();
 }
 

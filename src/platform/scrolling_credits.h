@@ -20,9 +20,9 @@
 
 #include "platform/component.h"
 
-class QTimer;
-
 namespace pelmora::platform {
+
+class Timer;
 
 class TScrollingCredits : public Control<QWidget, Kind::Other> {
     Q_OBJECT
@@ -125,7 +125,7 @@ private:
     QColor border_{0xA0, 0xA0, 0xA0};
     bool showBorder_ = true;
 
-    QTimer* timer_;
+    Timer* timer_;
     QPixmap textCache_;
     QPixmap backgroundCache_;
     bool textDirty_ = true;

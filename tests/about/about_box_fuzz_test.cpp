@@ -4,12 +4,12 @@
 // and the passing of time.
 
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 #include <random>
 #include <vector>
 
 #include "about/about_box.h"
+#include "platform/clock.h"
 #include "services/strings.h"
 #include "support/program_fixture.h"
 
@@ -24,7 +24,7 @@ TEST_P(AboutFuzz, arbitrary_keys_and_clicks_never_break_the_window) {
     Start(GetParam());
     TAboutBox& a = *AboutBox;
     auto* credits = a.ScrollingCredits1;
-    QTimer* stepTimer = credits->findChild<QTimer*>();
+    platform::Timer* stepTimer = credits->findChild<platform::Timer*>();
     ASSERT_NE(stepTimer, nullptr);
 
     const Qt::Key keys[] = {Qt::Key_Z,     Qt::Key_A,      Qt::Key_Q,      Qt::Key_X,
@@ -70,9 +70,9 @@ TEST_P(AboutFuzz, arbitrary_keys_and_clicks_never_break_the_window) {
         } else if (action == 10) {
             languages[rng() % 3]->trigger();
         } else if (a.Timer1->isActive()) {
-            a.Timer1Timer();  // five seconds pass
+            platform::AdvanceClock(5000);  // five seconds pass
         } else {
-            QTest::qWait(static_cast<int>(rng() % 40));
+            platform::AdvanceClock(static_cast<int>(rng() % 40));
         }
 
         SCOPED_TRACE(::testing::Message() << "step " << step << ", action " << action);

@@ -3,13 +3,13 @@
 
 #include "about/about_box.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <vector>
 
 #include "platform/application.h"
+#include "platform/clock.h"
 #include "platform/help.h"
 #include "services/strings.h"
 #include "support/program_fixture.h"
@@ -18,7 +18,9 @@ namespace pelmora::testing {
 namespace {
 
 using about::TFlagImage;
+using platform::AdvanceClock;
 using platform::App;
+using platform::ClockTime;
 using platform::TImage;
 
 QString S(int id, int offset) { return QString::fromStdString(LoadLanguageString(id, offset)); }
@@ -49,8 +51,11 @@ protected:
     bool ProgramPictureShows() { return !A().ProgramIcon->isHidden() && A().Image3->isHidden(); }
     // The text area of the strip: its height inside the border.
     int Below() { return A().ScrollingCredits1->height() - 2; }
-    std::vector<QTimer*> RunningTimers() {
-        std::vector<QTimer*> running;
+    // The window's timers that run, the program's own and any of Qt's.
+    std::vector<QObject*> RunningTimers() {
+        std::vector<QObject*> running;
+        for (platform::Timer* t : A().findChildren<platform::Timer*>())
+            if (t->isActive()) running.push_back(t);
         for (QTimer* t : A().findChildren<QTimer*>())
             if (t->isActive()) running.push_back(t);
         return running;
@@ -268,24 +273,23 @@ TEST_F(AboutWindow, hidden_picture_shows_for_one_period_that_repeating_does_not_
     Open();
     ASSERT_EQ(A().Timer1->Interval(), 5000);
     ASSERT_FALSE(A().Timer1->isActive());
-    QElapsedTimer since;
     Press({{Qt::Key_Z, kAll}, {Qt::Key_A, kAll}, {Qt::Key_Q, kAll}});
-    since.start();
+    const qint64 since = ClockTime();
     ASSERT_TRUE(HiddenPictureShows());
     // The same buffer tested again after every key, and the sequence typed
     // once more: the running period goes on.
-    QTest::qWait(1500);
+    AdvanceClock(1500);
     Press({{Qt::Key_X, Qt::NoModifier}, {Qt::Key_Shift, Qt::ShiftModifier}});
     Press({{Qt::Key_Z, kAll}, {Qt::Key_A, kAll}, {Qt::Key_Q, kAll}});
-    // A coarse timer may fire up to 5% late; restarted it would have more.
+    // Restarted it would have the whole period again.
     EXPECT_LE(A().Timer1->remainingTime(), 5000 - 700);
     // It runs on while the window is hidden.
     Click(A().OKButton);
     Open();
     EXPECT_TRUE(HiddenPictureShows());
 
-    QTRY_VERIFY_WITH_TIMEOUT(ProgramPictureShows(), 7000);
-    EXPECT_GE(since.elapsed(), 4700);
+    ASSERT_TRUE(StepClockUntil([&] { return ProgramPictureShows(); }, 7000));
+    EXPECT_GE(ClockTime() - since, 4700);
     EXPECT_FALSE(A().Timer1->isActive());
     EXPECT_TRUE(A().KeyBuffer.isEmpty());
     Press({{Qt::Key_A, kAll}, {Qt::Key_Q, kAll}});
@@ -299,18 +303,18 @@ TEST_F(AboutWindow, a_click_halts_the_credits_and_another_moves_them_on) {
     EXPECT_TRUE(credits->Animate());
     EXPECT_EQ(credits->Interval(), 50);
     EXPECT_EQ(credits->Offset(), Below());
-    QTRY_VERIFY(credits->Offset() < Below() - 2);
+    ASSERT_TRUE(StepClockUntil([&] { return credits->Offset() < Below() - 2; }));
 
     Click(credits);
     EXPECT_EQ(credits->Interval(), 0);
     const int halted = credits->Offset();
-    QTest::qWait(200);
+    AdvanceClock(200);
     EXPECT_EQ(credits->Offset(), halted);
     EXPECT_TRUE(RunningTimers().empty());  // a halted strip wakes nothing
 
     Click(credits);
     EXPECT_EQ(credits->Interval(), 50);
-    QTRY_VERIFY(credits->Offset() < halted);
+    ASSERT_TRUE(StepClockUntil([&] { return credits->Offset() < halted; }));
 }
 
 TEST_F(AboutWindow, credits_halted_before_ok_stay_below_the_strip_until_clicked) {
@@ -325,7 +329,7 @@ TEST_F(AboutWindow, credits_halted_before_ok_stay_below_the_strip_until_clicked)
     Open();
     EXPECT_EQ(credits->Interval(), 0);
     EXPECT_EQ(credits->Offset(), Below());
-    QTest::qWait(150);
+    AdvanceClock(150);
     EXPECT_EQ(credits->Offset(), Below());
     // No line is in sight: not a pixel of the blue text.
     const QImage strip = credits->grab().toImage();
@@ -338,7 +342,7 @@ TEST_F(AboutWindow, credits_halted_before_ok_stay_below_the_strip_until_clicked)
     EXPECT_EQ(blue, 0);
 
     Click(credits);
-    QTRY_VERIFY(credits->Offset() < Below());
+    ASSERT_TRUE(StepClockUntil([&] { return credits->Offset() < Below(); }));
 }
 
 TEST_F(AboutWindow, ok_stops_and_hides_closing_only_hides_and_info_starts_from_below) {
@@ -347,7 +351,7 @@ TEST_F(AboutWindow, ok_stops_and_hides_closing_only_hides_and_info_starts_from_b
     EXPECT_EQ(A().focusWidget(), A().OKButton);
     EXPECT_TRUE(A().OKButton->isDefault());
     EXPECT_TRUE(A().windowModality() == Qt::NonModal);
-    QTRY_VERIFY(credits->Offset() < Below());
+    ASSERT_TRUE(StepClockUntil([&] { return credits->Offset() < Below(); }));
 
     Press({{Qt::Key_Return, Qt::NoModifier}});  // the default button
     EXPECT_FALSE(A().isVisible());
@@ -357,7 +361,7 @@ TEST_F(AboutWindow, ok_stops_and_hides_closing_only_hides_and_info_starts_from_b
     Open();
     EXPECT_TRUE(credits->Animate());
     EXPECT_EQ(credits->Offset(), Below());
-    QTRY_VERIFY(credits->Offset() < Below());
+    ASSERT_TRUE(StepClockUntil([&] { return credits->Offset() < Below(); }));
     A().close();
     EXPECT_FALSE(A().isVisible());
     EXPECT_TRUE(credits->Animate());
@@ -373,17 +377,16 @@ TEST_F(AboutWindow, ok_stops_and_hides_closing_only_hides_and_info_starts_from_b
 TEST_F(AboutWindow, running_credits_take_one_step_per_interval) {
     auto* credits = A().ScrollingCredits1;
     Open();
-    const std::vector<QTimer*> running = RunningTimers();
+    const std::vector<QObject*> running = RunningTimers();
     ASSERT_EQ(running.size(), 1u);
-    EXPECT_EQ(running[0]->interval(), 50);
-    QElapsedTimer clock;
-    clock.start();
+    EXPECT_EQ(running[0]->property("interval").toInt(), 50);
+    const qint64 start = ClockTime();
     const int from = credits->Offset();
-    QTest::qWait(1000);
+    AdvanceClock(1000);
     const int steps = from - credits->Offset();
-    const int expected = static_cast<int>(clock.elapsed() / 50);
+    const int expected = static_cast<int>((ClockTime() - start) / 50);
     EXPECT_LE(steps, expected + 1);
-    EXPECT_GE(steps, expected / 2);  // slack for a loaded machine
+    EXPECT_GE(steps, expected / 2);
 }
 
 TEST_F(AboutWindow, shows_its_pictures_name_and_version_and_f1_does_nothing) {

@@ -6,6 +6,7 @@
 
 #include "about/about_box.h"
 #include "platform/application.h"
+#include "platform/clock.h"
 #include "platform/help.h"
 #include "platform/hint_window.h"
 #include "support/program_fixture.h"
@@ -114,6 +115,21 @@ TEST_F(Frame, tool_button_tooltip_shows_the_short_hint_in_the_shadowed_window) {
     QHelpEvent tip2(QEvent::ToolTip, QPoint(5, 5), F().Label248->mapToGlobal(QPoint(5, 5)));
     hint->ReleaseHint();
     QCoreApplication::sendEvent(F().Label248, &tip2);
+    EXPECT_FALSE(hint->isVisible());
+}
+
+TEST_F(Frame, a_hint_hides_after_its_time_on_screen_counted_from_its_last_showing) {
+    using platform::TShadowedHintWindow;
+    QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), F().ToolButton1->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(F().ToolButton1, &tip);
+    TShadowedHintWindow* hint = platform::HintWindow();
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(hint->isVisible());
+    platform::AdvanceClock(TShadowedHintWindow::kHideAfterMs - 500);
+    QCoreApplication::sendEvent(F().ToolButton1, &tip);
+    platform::AdvanceClock(TShadowedHintWindow::kHideAfterMs - 1);
+    EXPECT_TRUE(hint->isVisible());
+    platform::AdvanceClock(1);
     EXPECT_FALSE(hint->isVisible());
 }
 

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <memory>
+
+#include "platform/clock.h"
 
 namespace pelmora::platform {
 
@@ -79,7 +79,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     }
 
-    QTimer* Timer() const { return strip->findChild<QTimer*>(); }
+    platform::Timer* Timer() const { return strip->findChild<platform::Timer*>(); }
     QImage Picture() const { return strip->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     int Area() const { return strip->height() - (strip->ShowBorder() ? 2 : 0); }
 
@@ -187,7 +187,7 @@ TEST_F(Credits, interval_zero_halts_in_place_with_the_timer_stopped) {
     EXPECT_TRUE(strip->setProperty("Interval", 0));
     EXPECT_TRUE(strip->Animate());
     EXPECT_FALSE(Timer()->isActive());
-    QTest::qWait(150);
+    AdvanceClock(150);
     EXPECT_EQ(strip->Offset(), offset);
 
     strip->SetInterval(20);
@@ -197,14 +197,13 @@ TEST_F(Credits, interval_zero_halts_in_place_with_the_timer_stopped) {
     EXPECT_EQ(changed.count(), 2);
 }
 
-TEST_F(Credits, steps_once_per_interval_in_real_time) {
+TEST_F(Credits, steps_once_per_interval_as_time_passes) {
     strip->SetInterval(20);
     strip->SetAnimate(true);
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 since = ClockTime();
     const int start = strip->Offset();
-    QTest::qWait(400);
-    const qint64 elapsed = clock.elapsed();
+    AdvanceClock(400);
+    const qint64 elapsed = ClockTime() - since;
     const int steps = start - strip->Offset();
     EXPECT_GE(steps, 1);
     EXPECT_LE(steps, elapsed / 20 + 1);
@@ -217,7 +216,7 @@ TEST_F(Credits, the_timer_runs_only_while_the_strip_is_on_screen) {
 
     window_->hide();
     EXPECT_FALSE(Timer()->isActive());
-    QTest::qWait(150);
+    AdvanceClock(150);
     EXPECT_EQ(strip->Offset(), offset);
     strip->SetAnimate(true);
     strip->SetInterval(30);
@@ -241,7 +240,7 @@ TEST_F(Credits, a_click_halts_the_text_and_a_second_click_moves_it_on) {
     QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(160, 30));
     EXPECT_EQ(strip->Interval(), 0);
     EXPECT_FALSE(Timer()->isActive());
-    QTest::qWait(120);
+    AdvanceClock(120);
     EXPECT_EQ(strip->Offset(), offset);
 
     QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(10, 50));

@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QGenericPlugin>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
@@ -20,23 +19,28 @@ namespace {
 
 class Driver : public QObject {
 public:
-    explicit Driver(const QStringList& items) : items_(items) { Later(); }
+    explicit Driver(const QStringList& items) : items_(items) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
     ~Driver() override {
         std::printf("the main window was asked to close %d time(s)\n", closes_);
         std::fflush(stdout);
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Close) ++closes_;
+    // The clicks come from the event loop once the main window shows, as a
+    // user's would.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close && watched == main_) ++closes_;
+        if (event->type() == QEvent::Show && !shown_ && watched->isWidgetType() &&
+            watched->objectName() == QLatin1String("Form1")) {
+            shown_ = true;
+            QMetaObject::invokeMethod(this, &Driver::Step, Qt::QueuedConnection);
+        }
         return false;
     }
 
 private:
-    void Later() {
-        QTimer::singleShot(20, this, [this] { Step(); });
-    }
-
     static void Fail(const char* what, const QString& name) {
         std::fprintf(stderr, "driver: %s %s\n", what, qPrintable(name));
         std::_Exit(3);
@@ -46,12 +50,8 @@ private:
         QWidget* main = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("Form1") && w->isVisible()) main = w;
-        if (!main) {
-            if (++tries_ > 500) Fail("no main window", {});
-            Later();
-            return;
-        }
-        main->installEventFilter(this);
+        if (!main) Fail("no main window", {});
+        main_ = main;
         for (const QString& item : items_) {
             auto* action = main->findChild<QAction*>(item);
             if (!action) Fail("no menu item", item);
@@ -67,7 +67,8 @@ private:
     }
 
     QStringList items_;
-    int tries_ = 0;
+    bool shown_ = false;
+    QWidget* main_ = nullptr;
     int closes_ = 0;
 };
 

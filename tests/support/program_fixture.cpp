@@ -8,6 +8,7 @@
 
 #include "app/program.h"
 #include "platform/application.h"
+#include "platform/clock.h"
 
 namespace pelmora::testing {
 
@@ -59,6 +60,14 @@ void ProgramTest::Pick(QComboBox* list, const QString& entry) {
     const int i = list->findText(entry);
     ASSERT_GE(i, 0) << entry.toStdString();
     Pick(list, i);
+}
+
+bool ProgramTest::StepClockUntil(const std::function<bool()>& done, int limitMs) {
+    for (int ms = 0; !done(); ++ms) {
+        if (ms == limitMs) return false;
+        platform::AdvanceClock(1);
+    }
+    return true;
 }
 
 QStringList ProgramTest::TakeErrors() {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <initializer_list>
 #include <ostream>
 #include <span>
@@ -50,6 +51,10 @@ protected:
     // Picks an entry of a pick list as the user does.
     static void Pick(QComboBox* list, int index);
     static void Pick(QComboBox* list, const QString& entry);
+
+    // Moves the manual clock on a millisecond at a time until done holds, at
+    // most limitMs; whether it came to hold.
+    static bool StepClockUntil(const std::function<bool()>& done, int limitMs = 5000);
 
     // The error boxes shown since the last call, in order.
     QStringList TakeErrors();
