@@ -7,7 +7,7 @@
 
 #include "about/about_box.h"
 #include "app/form1.h"
-#include "app/globals.h"
+#include "shared/globals.h"
 
 namespace {
 

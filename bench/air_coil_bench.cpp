@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 
 #include "app/form1.h"
-#include "app/globals.h"
+#include "shared/globals.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "app/form1.h"
-#include "app/globals.h"
+#include "shared/globals.h"
 #include "tests/support/next_box.h"
 
 namespace {

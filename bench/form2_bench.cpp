@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/globals.h"
+#include "shared/globals.h"
 #include "tools/form2.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/form1.h"
-#include "app/globals.h"
+#include "shared/globals.h"
 #include "tools/form4.h"
 
 namespace {

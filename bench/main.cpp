@@ -8,10 +8,10 @@
 #include <cstdlib>
 
 #include "app/form1.h"
-#include "app/globals.h"
 #include "app/program.h"
 #include "bench/bench.h"
 #include "platform/hint_window.h"
+#include "shared/globals.h"
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);

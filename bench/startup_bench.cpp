@@ -6,9 +6,9 @@
 #include <QCoreApplication>
 
 #include "app/form1.h"
-#include "app/globals.h"
 #include "app/program.h"
 #include "bench/bench.h"
+#include "shared/globals.h"
 
 namespace {
 

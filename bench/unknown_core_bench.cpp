@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/form1.h"
-#include "app/globals.h"
+#include "shared/globals.h"
 
 namespace {
 

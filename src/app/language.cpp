@@ -5,10 +5,10 @@
 
 #include "about/about_box.h"
 #include "app/form1.h"
-#include "app/globals.h"
 #include "platform/application.h"
 #include "platform/relabel.h"
 #include "services/strings.h"
+#include "shared/globals.h"
 
 namespace pelmora {
 

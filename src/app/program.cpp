@@ -4,27 +4,16 @@
 
 #include "about/about_box.h"
 #include "app/form1.h"
-#include "app/globals.h"
 #include "app/pictures.h"
 #include "platform/application.h"
 #include "platform/locale.h"
+#include "shared/globals.h"
 #include "tools/form2.h"
 #include "tools/form3.h"
 #include "tools/form4.h"
 #include "tools/form5.h"
 
 namespace pelmora {
-
-void ResetShared() {
-    DecimalSep.clear();
-    StartupLanguage.clear();
-    USLocale = false;
-    ImperialUnits = false;
-    AWGList.clear();
-    ImperialLengthUnits.clear();
-    MetricLengthUnits.clear();
-    LanguageOffset = kGerman;
-}
 
 void StartProgram() {
     ResetShared();
@@ -41,19 +30,25 @@ void StartProgram() {
     new TForm5;
 }
 
+namespace {
+
+// Destroys a window and clears its variable at once, so that no window
+// destroyed after it sees it.
+template <typename Window>
+void Destroy(Window*& window) {
+    delete window;
+    window = nullptr;
+}
+
+}  // namespace
+
 void StopProgram() {
-    delete Form5;
-    delete Form4;
-    delete Form3;
-    delete Form2;
-    delete AboutBox;
-    delete Form1;
-    Form1 = nullptr;
-    AboutBox = nullptr;
-    Form2 = nullptr;
-    Form3 = nullptr;
-    Form4 = nullptr;
-    Form5 = nullptr;
+    Destroy(Form5);
+    Destroy(Form4);
+    Destroy(Form3);
+    Destroy(Form2);
+    Destroy(AboutBox);
+    Destroy(Form1);
 }
 
 }  // namespace pelmora

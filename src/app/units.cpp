@@ -3,9 +3,9 @@
 // there.
 
 #include "app/form1.h"
-#include "app/globals.h"
-#include "app/readouts.h"
 #include "pages/core_page.h"
+#include "shared/globals.h"
+#include "shared/readouts.h"
 #include "tools/form4.h"
 
 namespace pelmora {

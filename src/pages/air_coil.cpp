@@ -7,13 +7,13 @@
 #include <QFont>
 
 #include "app/form1.h"
-#include "app/globals.h"
-#include "app/readouts.h"
 #include "catalog/unit_factors.h"
 #include "platform/form_builder.h"
 #include "services/air_coil.h"
 #include "services/measure.h"
 #include "services/text_format.h"
+#include "shared/globals.h"
+#include "shared/readouts.h"
 
 namespace pelmora {
 

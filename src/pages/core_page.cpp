@@ -1,9 +1,9 @@
 #include "pages/core_page.h"
 
-#include "app/globals.h"
 #include "platform/locale.h"
 #include "services/measure.h"
 #include "services/text_format.h"
+#include "shared/globals.h"
 
 namespace pelmora::pages {
 

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "app/readouts.h"
 #include "services/winding.h"
+#include "shared/readouts.h"
 
 namespace pelmora::pages {
 

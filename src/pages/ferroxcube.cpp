@@ -7,13 +7,13 @@
 #include <QFont>
 
 #include "app/form1.h"
-#include "app/globals.h"
 #include "catalog/ferroxcube.h"
 #include "catalog/unit_factors.h"
 #include "pages/core_page.h"
 #include "platform/form_builder.h"
 #include "services/measure.h"
 #include "services/text_format.h"
+#include "shared/globals.h"
 
 namespace pelmora {
 

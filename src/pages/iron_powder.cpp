@@ -6,13 +6,13 @@
 #include <QColor>
 
 #include "app/form1.h"
-#include "app/globals.h"
 #include "catalog/iron_powder.h"
 #include "catalog/unit_factors.h"
 #include "pages/core_page.h"
 #include "platform/form_builder.h"
 #include "services/measure.h"
 #include "services/text_format.h"
+#include "shared/globals.h"
 
 namespace pelmora {
 

@@ -8,7 +8,6 @@
 #include <QFont>
 
 #include "app/form1.h"
-#include "app/globals.h"
 #include "catalog/siferrit.h"
 #include "catalog/unit_factors.h"
 #include "pages/core_page.h"
@@ -16,6 +15,7 @@
 #include "services/measure.h"
 #include "services/strings.h"
 #include "services/text_format.h"
+#include "shared/globals.h"
 
 namespace pelmora {
 

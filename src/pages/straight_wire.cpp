@@ -3,11 +3,11 @@
 // length, with or without skin effect.
 
 #include "app/form1.h"
-#include "app/globals.h"
-#include "app/readouts.h"
 #include "services/air_coil.h"
 #include "services/measure.h"
 #include "services/text_format.h"
+#include "shared/globals.h"
+#include "shared/readouts.h"
 
 namespace pelmora {
 

@@ -9,11 +9,11 @@
 #include <QPainterPath>
 
 #include "app/form1.h"
-#include "app/globals.h"
 #include "catalog/unit_factors.h"
 #include "pages/core_page.h"
 #include "platform/form_builder.h"
 #include "services/measure.h"
+#include "shared/globals.h"
 #include "tools/form3.h"
 
 namespace pelmora {

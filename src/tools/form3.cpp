@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "app/form1.h"
-#include "app/globals.h"
-#include "app/readouts.h"
 #include "platform/form_builder.h"
 #include "services/ring_core.h"
 #include "services/text_format.h"
+#include "shared/globals.h"
+#include "shared/readouts.h"
 
 namespace pelmora {
 

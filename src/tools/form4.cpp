@@ -5,12 +5,12 @@
 #include "tools/form4.h"
 
 #include "app/form1.h"
-#include "app/globals.h"
-#include "app/readouts.h"
 #include "platform/form_builder.h"
 #include "platform/locale.h"
 #include "services/measure.h"
 #include "services/tools_math.h"
+#include "shared/globals.h"
+#include "shared/readouts.h"
 
 namespace pelmora {
 

@@ -4,12 +4,12 @@
 #include "tools/form5.h"
 
 #include "app/form1.h"
-#include "app/globals.h"
-#include "app/readouts.h"
 #include "platform/form_builder.h"
 #include "services/measure.h"
 #include "services/text_format.h"
 #include "services/tools_math.h"
+#include "shared/globals.h"
+#include "shared/readouts.h"
 
 namespace pelmora {
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "app/globals.h"
 #include "app/program.h"
+#include "shared/globals.h"
 
 QT_BEGIN_NAMESPACE
 // Readable QStrings in failure messages.

@@ -1,6 +1,7 @@
 #pragma once
 // State the program's windows share, and the windows themselves. A window's
-// variable is set when its creation begins and cleared when it is destroyed.
+// variable is set when its creation begins; StopProgram (app/program.h)
+// clears it right after destroying that window, the last-created first.
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
-#include "app/readouts.h"
+#include "shared/readouts.h"
 
-#include "app/globals.h"
 #include "platform/locale.h"
 #include "services/measure.h"
 #include "services/number_entry.h"
+#include "shared/globals.h"
 
 namespace pelmora {
 
