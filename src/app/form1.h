@@ -1,6 +1,9 @@
 #pragma once
 // The main window: tool bar, the page control with the six pages, status bar
 // and main menu, and the handlers of its menus and pages.
+//
+// Layers: core (catalog, services) ← platform ← shared ← pages, tools, about ← app.
+// A page is a slice of TForm1: pages/<page>.cpp defines its handlers and includes this header.
 
 #include <QMenuBar>
 

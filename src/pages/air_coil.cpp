@@ -6,7 +6,7 @@
 
 #include <QFont>
 
-#include "app/form1.h"
+#include "app/form1.h"  // a page is a slice of the main window
 #include "catalog/unit_factors.h"
 #include "platform/form_builder.h"
 #include "services/air_coil.h"

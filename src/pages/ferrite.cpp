@@ -3,7 +3,7 @@
 
 #include "pages/ferrite.h"
 
-#include "app/form1.h"
+#include "app/form1.h"  // a page is a slice of the main window
 #include "catalog/ferrite.h"
 #include "catalog/unit_factors.h"
 #include "pages/core_page.h"

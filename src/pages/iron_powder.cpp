@@ -5,7 +5,7 @@
 
 #include <QColor>
 
-#include "app/form1.h"
+#include "app/form1.h"  // a page is a slice of the main window
 #include "catalog/iron_powder.h"
 #include "catalog/unit_factors.h"
 #include "pages/core_page.h"

@@ -7,7 +7,7 @@
 #include <QColor>
 #include <QFont>
 
-#include "app/form1.h"
+#include "app/form1.h"  // a page is a slice of the main window
 #include "catalog/siferrit.h"
 #include "catalog/unit_factors.h"
 #include "pages/core_page.h"

@@ -2,7 +2,7 @@
 // round wire from its diameter (typed, or a gauge in imperial display) and
 // length, with or without skin effect.
 
-#include "app/form1.h"
+#include "app/form1.h"  // a page is a slice of the main window
 #include "services/air_coil.h"
 #include "services/measure.h"
 #include "services/text_format.h"

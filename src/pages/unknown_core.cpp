@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "app/form1.h"
+#include "app/form1.h"  // a page is a slice of the main window
 #include "catalog/unit_factors.h"
 #include "pages/core_page.h"
 #include "platform/form_builder.h"

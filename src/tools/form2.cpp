@@ -3,7 +3,7 @@
 
 #include "tools/form2.h"
 
-#include "app/form1.h"
+#include "app/form1.h"  // its language items, which every window takes its language from
 #include "catalog/unit_factors.h"
 #include "platform/form_builder.h"
 #include "services/measure.h"

@@ -4,7 +4,7 @@
 
 #include "tools/form4.h"
 
-#include "app/form1.h"
+#include "app/form1.h"  // its language items, which every window takes its language from
 #include "platform/form_builder.h"
 #include "platform/locale.h"
 #include "services/measure.h"

@@ -3,7 +3,7 @@
 
 #include "tools/form5.h"
 
-#include "app/form1.h"
+#include "app/form1.h"  // its language items, which every window takes its language from
 #include "platform/form_builder.h"
 #include "services/measure.h"
 #include "services/text_format.h"
