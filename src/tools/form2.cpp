@@ -135,9 +135,10 @@ struct Quantity {
 // written, and the zero test is on the typed values, whatever their units.
 // compute takes a's factor and value, then b's.
 template <typename A, int NA, typename B, int NB>
-void Solve(const Quantity& a, const A (&aFactors)[NA], const Quantity& b, const B (&bFactors)[NB],
-           long double (*compute)(long double, long double, long double, long double),
-           const EngineeringLabels& result, const char* unit) {
+void ShowSolution(const Quantity& a, const A (&aFactors)[NA], const Quantity& b,
+                  const B (&bFactors)[NB],
+                  long double (*compute)(long double, long double, long double, long double),
+                  const EngineeringLabels& result, const char* unit) {
     const long double x = Read(a.input);
     const long double y = Read(b.input);
     const long double xf = cat::FactorAt(aFactors, a.unit->ItemIndex());
@@ -157,21 +158,21 @@ long double Counterpart(long double Xf, long double X, long double ff, long doub
 }  // namespace
 
 void TForm2::Edit1Change() {
-    Solve({.input = Edit1, .unit = ComboBox1}, cat::InductanceUnitFactor,
-          {.input = Edit2, .unit = ComboBox2}, cat::CapacitanceUnitFactor, ResonantFrequency,
-          {.value = Label1, .unit = Label2}, "Hz");
+    ShowSolution({.input = Edit1, .unit = ComboBox1}, cat::InductanceUnitFactor,
+                 {.input = Edit2, .unit = ComboBox2}, cat::CapacitanceUnitFactor, ResonantFrequency,
+                 {.value = Label1, .unit = Label2}, "Hz");
 }
 
 void TForm2::Edit3Change() {
-    Solve({.input = Edit3, .unit = ComboBox3}, cat::InductanceUnitFactor,
-          {.input = Edit4, .unit = ComboBox4}, cat::FrequencyUnitFactor, Counterpart,
-          {.value = Label3, .unit = Label4}, "F");
+    ShowSolution({.input = Edit3, .unit = ComboBox3}, cat::InductanceUnitFactor,
+                 {.input = Edit4, .unit = ComboBox4}, cat::FrequencyUnitFactor, Counterpart,
+                 {.value = Label3, .unit = Label4}, "F");
 }
 
 void TForm2::Edit5Change() {
-    Solve({.input = Edit5, .unit = ComboBox5}, cat::CapacitanceUnitFactor,
-          {.input = Edit6, .unit = ComboBox6}, cat::FrequencyUnitFactor, Counterpart,
-          {.value = Label5, .unit = Label6}, "H");
+    ShowSolution({.input = Edit5, .unit = ComboBox5}, cat::CapacitanceUnitFactor,
+                 {.input = Edit6, .unit = ComboBox6}, cat::FrequencyUnitFactor, Counterpart,
+                 {.value = Label5, .unit = Label6}, "H");
 }
 
 }  // namespace pelmora
