@@ -11,11 +11,19 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextList>
+#include <QTextTable>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 
 #include "platform/application.h"
 #include "platform/component.h"
@@ -34,6 +42,9 @@ struct ViewerTexts {
     const char* missing;  // %1: the file
     const char* notAFile;
     const char* unreadable;
+    const char* empty;
+    const char* tooLarge;
+    const char* damaged;
 };
 
 constexpr ViewerTexts kGerman = {
@@ -45,6 +56,9 @@ constexpr ViewerTexts kGerman = {
     "Die Hilfedatei \u201e%1\u201c wurde nicht gefunden.",
     "Die Hilfedatei \u201e%1\u201c ist keine gew\u00f6hnliche Datei und wurde nicht ge\u00f6ffnet.",
     "Die Hilfedatei \u201e%1\u201c kann nicht gelesen werden.",
+    "Die Hilfedatei \u201e%1\u201c ist leer und kann nicht angezeigt werden.",
+    "Die Hilfedatei \u201e%1\u201c ist zu gro\u00df und wurde nicht ge\u00f6ffnet.",
+    "Die Hilfedatei \u201e%1\u201c ist besch\u00e4digt und kann nicht angezeigt werden.",
 };
 constexpr ViewerTexts kEnglish = {
     "Contents",
@@ -55,6 +69,9 @@ constexpr ViewerTexts kEnglish = {
     "The help file \u201c%1\u201d could not be found.",
     "The help file \u201c%1\u201d is not a regular file and was not opened.",
     "The help file \u201c%1\u201d cannot be read.",
+    "The help file \u201c%1\u201d is empty and cannot be shown.",
+    "The help file \u201c%1\u201d is too large and was not opened.",
+    "The help file \u201c%1\u201d is damaged and cannot be shown.",
 };
 constexpr ViewerTexts kFrench = {
     "Sommaire",
@@ -66,7 +83,28 @@ constexpr ViewerTexts kFrench = {
     "Le fichier d'aide \u00ab %1 \u00bb n'est pas un fichier ordinaire et n'a pas \u00e9t\u00e9 "
     "ouvert.",
     "Le fichier d'aide \u00ab %1 \u00bb ne peut pas \u00eatre lu.",
+    "Le fichier d'aide \u00ab %1 \u00bb est vide et ne peut pas \u00eatre affich\u00e9.",
+    "Le fichier d'aide \u00ab %1 \u00bb est trop volumineux et n'a pas \u00e9t\u00e9 ouvert.",
+    "Le fichier d'aide \u00ab %1 \u00bb est endommag\u00e9 et ne peut pas \u00eatre "
+    "affich\u00e9.",
 };
+
+const char* Notice(const ViewerTexts& t, HelpFileStatus status) {
+    switch (status) {
+        case HelpFileStatus::Missing:
+            return t.missing;
+        case HelpFileStatus::NotARegularFile:
+            return t.notAFile;
+        case HelpFileStatus::Empty:
+            return t.empty;
+        case HelpFileStatus::TooLarge:
+            return t.tooLarge;
+        case HelpFileStatus::Damaged:
+            return t.damaged;
+        default:
+            return t.unreadable;
+    }
+}
 
 const ViewerTexts& TextsFor(const QString& file) {
     const QString name = QFileInfo(file).fileName();
@@ -77,59 +115,191 @@ const ViewerTexts& TextsFor(const QString& file) {
 
 QString T(const char* text) { return QString::fromUtf8(text); }
 
+// What Qt lays out in a moment. Reading HTML takes it a time that grows with
+// the number of elements times the depth they are nested to, and a list one
+// that grows with the square of its items; a table lays out what it holds
+// twice (once to find its column widths), so each table nested in another
+// doubles the work; a stretch of text it cannot break into lines, or a letter
+// with marks piled on it, takes a time growing with the square of its length.
+// Within these bounds any help file is shown in about half a second, a second
+// at worst on a busy machine. The shipped ones have 669 tags (counting the
+// closing ones), no tables, no word longer than 30 letters and no combining
+// marks.
+constexpr qsizetype kMaxHelpTags = 3000;
+constexpr int kMaxTableNesting = 3;
+constexpr int kMaxColumnSpan = 20;
+constexpr qreal kMaxIndentation = 2000;                   // pixels, wider than screens are
+constexpr qint64 kMaxLayoutWork = 2 * kMaxHelpFileBytes;  // see LayoutWork
+// A paragraph or a table cell costs Qt about as much as this many characters.
+constexpr qint64 kBlockWork = 32;
+constexpr qsizetype kMaxUnbreakableText = 1000;
+constexpr qsizetype kMaxCharacterLength = 32;  // UTF-16 units of a letter with its marks
+
+struct FileBytes {
+    HelpFileStatus status;
+    QByteArray data;
+};
+
+// Reads a file without ever waiting on it: opened without blocking (a named
+// pipe with no writer would otherwise hold the program), read only when it is
+// a regular file, and never beyond kMaxHelpFileBytes, whatever size the file
+// claims (one that grows while read, or a system file that claims none).
+FileBytes ReadFile(const QString& file) {
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return {errno == ENOENT || errno == ENOTDIR ? HelpFileStatus::Missing
+                                                    : HelpFileStatus::Unreadable,
+                {}};
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxHelpFileBytes) {
+        ::close(fd);
+        return {S_ISREG(st.st_mode) ? HelpFileStatus::TooLarge : HelpFileStatus::NotARegularFile,
+                {}};
+    }
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {HelpFileStatus::Unreadable, {}};
+    }
+    QByteArray data = f.read(kMaxHelpFileBytes + 1);
+    if (f.error() != QFileDevice::NoError) return {HelpFileStatus::Unreadable, {}};
+    if (data.size() > kMaxHelpFileBytes) return {HelpFileStatus::TooLarge, {}};
+    return {HelpFileStatus::Shown, data};
+}
+
+// A picture or style sheet the help names, read as the help file is; nothing
+// (but not a null value, which would have Qt read the file itself) when it
+// cannot be had.
+QVariant ReadPart(int type, const QUrl& url) {
+    const FileBytes part = ReadFile(url.isLocalFile() ? url.toLocalFile() : url.path());
+    if (part.status != HelpFileStatus::Shown) return QByteArray();
+    if (type == QTextDocument::StyleSheetResource) return QString::fromUtf8(part.data);
+    return part.data;
+}
+
+bool IsLocal(const QUrl& url) { return url.isLocalFile() || url.scheme().isEmpty(); }
+
+// A document read only to see whether the viewer could lay it out; its style
+// sheets come through ReadPart.
+class TrialDocument : public QTextDocument {
+protected:
+    QVariant loadResource(int type, const QUrl& name) override {
+        const QUrl url = baseUrl().resolved(name);
+        return IsLocal(url) ? ReadPart(type, url) : QTextDocument::loadResource(type, name);
+    }
+};
+
+// The work of laying out a frame, in characters: what a table holds, and the
+// grid of its columns, count double for each table around it. Tables nested
+// deeper than kMaxTableNesting, and text indented further than
+// kMaxIndentation (some fifty lists or quotations nested, which Qt is slow to
+// read and would lay out a letter to a line), count as more than any document
+// may take.
+qint64 LayoutWork(const QTextFrame* frame, int tables) {
+    if (tables > kMaxTableNesting) return kMaxLayoutWork + 1;
+    const qreal indentWidth = frame->document()->indentWidth();
+    qint64 work = 0;
+    for (auto it = frame->begin(); !it.atEnd(); ++it) {
+        if (const QTextFrame* inner = it.currentFrame()) {
+            work += LayoutWork(inner, tables + 1);
+            if (const auto* table = qobject_cast<const QTextTable*>(inner))
+                work += qint64{table->rows()} * table->columns() * kBlockWork << (tables + 1);
+            continue;
+        }
+        const QTextBlock block = it.currentBlock();
+        const QTextBlockFormat format = block.blockFormat();
+        const int levels =
+            format.indent() + (block.textList() ? block.textList()->format().indent() : 0);
+        if (format.leftMargin() + format.rightMargin() + std::abs(format.textIndent()) +
+                levels * indentWidth >
+            kMaxIndentation)
+            return kMaxLayoutWork + 1;
+        work += (block.length() + kBlockWork) << tables;
+    }
+    return work;
+}
+
+// Whether a cell spans more than kMaxColumnSpan columns, or a number of them
+// not plainly written: Qt makes a table as wide as its cells span, up to 20480
+// columns from one cell, and takes a while over each column.
+bool WideSpan(const QString& html) {
+    static const QRegularExpression attribute(QStringLiteral("colspan\\s*=\\s*['\"]?\\s*"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression plainNumber(QStringLiteral("\\d{1,2}(?!\\d)"));
+    for (auto it = attribute.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch a = it.next();
+        const QRegularExpressionMatch n =
+            plainNumber.match(html, a.capturedEnd(), QRegularExpression::NormalMatch,
+                              QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!n.hasMatch() || n.captured().toInt() > kMaxColumnSpan) return true;
+    }
+    return false;
+}
+
+bool StretchLonger(const QString& text, QTextBoundaryFinder::BoundaryType type, qsizetype limit) {
+    QTextBoundaryFinder boundaries(type, text);
+    for (qsizetype from = 0, to = boundaries.toNextBoundary(); to >= 0;
+         from = to, to = boundaries.toNextBoundary())
+        if (to - from > limit) return true;
+    return false;
+}
+
+// Whether the text of a help file can be shown: it has something to show, is
+// text (a file overwritten with zeros or binary data is not), and Qt lays it
+// out in a moment. It is read into a document of its own first, so that
+// nothing too much for the layout reaches the viewer.
+HelpFileStatus Showable(const QByteArray& data, const QString& html, const QString& file) {
+    if (data.isEmpty()) return HelpFileStatus::Empty;
+    const bool binary = std::any_of(data.begin(), data.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 && u != '\t' && u != '\n' && u != '\f' && u != '\r';
+    });
+    if (binary || data.count('<') > kMaxHelpTags || WideSpan(html)) return HelpFileStatus::Damaged;
+    TrialDocument trial;
+    trial.setBaseUrl(QUrl::fromLocalFile(file));
+    trial.setHtml(html);
+    if (LayoutWork(trial.rootFrame(), 0) > kMaxLayoutWork) return HelpFileStatus::Damaged;
+    const QString text = trial.toPlainText();
+    if (text.trimmed().isEmpty()) return HelpFileStatus::Empty;
+    if (StretchLonger(text, QTextBoundaryFinder::Line, kMaxUnbreakableText) ||
+        StretchLonger(text, QTextBoundaryFinder::Grapheme, kMaxCharacterLength))
+        return HelpFileStatus::Damaged;
+    return HelpFileStatus::Shown;
+}
+
 struct HelpText {
     HelpFileStatus status;
     QString html;
 };
 
-// Reads a help file without ever waiting on it: opened without blocking (a
-// named pipe with no writer would otherwise hold the program), and read only
-// when it is a regular file.
+// The help file as the viewer shows it: its HTML, or the notice why it cannot.
 HelpText ReadHelpFile(const QString& file) {
-    HelpFileStatus status = HelpFileStatus::Shown;
-    QByteArray data;
-    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    struct stat st {};
-    if (fd < 0) {
-        status = errno == ENOENT || errno == ENOTDIR ? HelpFileStatus::Missing
-                                                     : HelpFileStatus::Unreadable;
-    } else if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        status = HelpFileStatus::NotARegularFile;
-        ::close(fd);
-    } else {
-        QFile f;
-        if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-            ::close(fd);
-            status = HelpFileStatus::Unreadable;
-        } else {
-            data = f.readAll();
-            if (f.error() != QFileDevice::NoError) status = HelpFileStatus::Unreadable;
-        }
-    }
-    if (status == HelpFileStatus::Shown) return {status, QString::fromUtf8(data)};
-
-    const ViewerTexts& t = TextsFor(file);
-    const char* message = status == HelpFileStatus::Missing           ? t.missing
-                          : status == HelpFileStatus::NotARegularFile ? t.notAFile
-                                                                      : t.unreadable;
+    const FileBytes read = ReadFile(file);
+    QString html = QString::fromUtf8(read.data);
+    const HelpFileStatus status =
+        read.status == HelpFileStatus::Shown ? Showable(read.data, html, file) : read.status;
+    if (status == HelpFileStatus::Shown) return {status, html};
     return {status, QStringLiteral("<html><body><p>%1</p></body></html>")
-                        .arg(T(message).arg(file).toHtmlEscaped())};
+                        .arg(T(Notice(TextsFor(file), status)).arg(file).toHtmlEscaped())};
 }
 
-// A text browser that takes every local document through ReadHelpFile and
-// remembers how the last one went.
+// A text browser that takes every local document through ReadHelpFile, and
+// what it names through ReadPart, and remembers how the last document went.
 class HelpBrowser : public QTextBrowser {
 public:
     using QTextBrowser::QTextBrowser;
     HelpFileStatus status = HelpFileStatus::Shown;
 
     QVariant loadResource(int type, const QUrl& name) override {
-        if ((type == QTextDocument::HtmlResource || type == QTextDocument::UnknownResource) &&
-            name.isLocalFile()) {
+        const bool page =
+            type == QTextDocument::HtmlResource || type == QTextDocument::UnknownResource;
+        if (page && name.isLocalFile()) {
             HelpText text = ReadHelpFile(name.toLocalFile());
             status = text.status;
             return text.html;
         }
+        if (!page && IsLocal(name)) return ReadPart(type, name);
         return QTextBrowser::loadResource(type, name);
     }
 };

@@ -9,8 +9,11 @@
 // Its own texts follow the language of the file it shows, and it takes the
 // application's current help file at the next topic it is asked for, so an
 // open viewer follows a language switch. A help file that is missing, is not
-// a regular file (a named pipe, a folder) or cannot be read is reported in
-// the viewer; it is never waited for.
+// a regular file (a named pipe, a folder), cannot be read, is empty, is larger
+// than kMaxHelpFileBytes, or is damaged (not text, or built so that it could
+// not be laid out in a moment: tables nested in tables, unclosed elements by
+// the thousand) is reported in the viewer instead. Neither the file nor the
+// pictures and style sheets it names are ever waited for.
 
 #include <QString>
 
@@ -24,7 +27,13 @@ enum HelpCommandId { kHelpContext = 1, kHelpQuit = 2, kHelpContents = 3 };
 // its contents, HELP_QUIT closes the viewer.
 void HelpCommand(int command, int data);
 
-enum class HelpFileStatus { Shown, Missing, NotARegularFile, Unreadable };
+enum class HelpFileStatus { Shown, Missing, NotARegularFile, Unreadable, Empty, TooLarge, Damaged };
+
+// Help files beyond this size are not read. The shipped ones are under 30 KB.
+// Qt takes about a second to lay out a megabyte of text, more in tables or
+// narrow columns, and the interface waits for it: at this size a quarter of a
+// second for plain text, well under a second however it is laid out.
+inline constexpr long long kMaxHelpFileBytes = 256 * 1024;
 
 // The viewer, for tests: the file and topic shown (the context number,
 // "contents", or the anchor of a followed link), whether it is open, and

@@ -6,11 +6,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
 #include <QToolButton>
 
 #include "platform/application.h"
@@ -161,6 +164,99 @@ TEST_F(HelpViewer, a_help_file_it_cannot_show_is_reported_and_never_waited_for) 
     F().Help1->trigger();
     EXPECT_EQ(CurrentHelp().status, HelpFileStatus::Shown);
     EXPECT_TRUE(Part<QTextBrowser>("HelpBrowser")->toPlainText().contains("toroid"));
+}
+
+// Files that would show nothing, are no text, or that Qt could not lay out in
+// a moment (tables nested in tables, elements left open by the hundred, lists
+// of thousands of items, a word or a letter's marks by the ten thousand, a
+// cell thousands of columns wide) are reported, and never reach the layout.
+TEST_F(HelpViewer, a_damaged_help_file_is_reported_at_once_and_not_laid_out) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto times = [](const char* s, int n) { return QByteArray(s).repeated(n); };
+    const struct {
+        const char* file;
+        QByteArray content;
+        qint64 sparseSize;  // beyond the content, without writing it
+        HelpFileStatus status;
+        const char* says;
+    } cases[] = {
+        {"empty/pelmora12_d.hlp", {}, 0, HelpFileStatus::Empty, "ist leer"},
+        {"blank/pelmora12_e.hlp", "<html><body>\n  </body></html>", 0, HelpFileStatus::Empty,
+         "is empty"},
+        {"zeros/pelmora12_f.hlp", QByteArray(4096, '\0'), 0, HelpFileStatus::Damaged,
+         "est endommag\u00e9"},
+        {"huge/pelmora12_e.hlp",
+         {},
+         platform::kMaxHelpFileBytes + 1,
+         HelpFileStatus::TooLarge,
+         "too large"},
+        {"nested/pelmora12_e.hlp",
+         times("<table><tr><td>", 20) + "deep" + times("</td></tr></table>", 20), 0,
+         HelpFileStatus::Damaged, "is damaged"},
+        {"unclosed/pelmora12_e.hlp", times("<table><tr><td>cell", 200), 0, HelpFileStatus::Damaged,
+         "is damaged"},
+        {"crowded/pelmora12_e.hlp", "<ul>" + times("<li>item", 20000) + "</ul>", 0,
+         HelpFileStatus::Damaged, "is damaged"},
+        {"unbroken/pelmora12_e.hlp", QByteArray(200000, 'x'), 0, HelpFileStatus::Damaged,
+         "is damaged"},
+        {"piled/pelmora12_e.hlp", "a" + times("\xcc\x81", 30000), 0, HelpFileStatus::Damaged,
+         "is damaged"},
+        {"boxed/pelmora12_e.hlp", times("<table><tr><td>", 3) + times("lorem ipsum dolor ", 6000),
+         0, HelpFileStatus::Damaged, "is damaged"},
+        {"wide/pelmora12_e.hlp", "<table><tr><td colspan=\"20000\">cell</td></tr></table>", 0,
+         HelpFileStatus::Damaged, "is damaged"},
+        {"indented/pelmora12_e.hlp", times("<blockquote>", 100) + "quoted", 0,
+         HelpFileStatus::Damaged, "is damaged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = dir.filePath(c.file);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.content);
+        if (c.sparseSize) {
+            ASSERT_TRUE(f.resize(c.sparseSize));
+        }
+        f.close();
+
+        App().HelpFile = path;
+        platform::HelpCommand(platform::kHelpContext, 42);
+        const platform::HelpState h = CurrentHelp();
+        EXPECT_TRUE(h.open);
+        EXPECT_EQ(h.status, c.status);
+        EXPECT_TRUE(h.missing);
+        auto* browser = Part<QTextBrowser>("HelpBrowser");
+        EXPECT_TRUE(browser->toPlainText().contains(QString::fromUtf8(c.says)))
+            << browser->toPlainText().left(200).toStdString();
+        EXPECT_TRUE(browser->document()->rootFrame()->childFrames().isEmpty());
+    }
+    F().English1->trigger();
+    F().Help1->trigger();
+    EXPECT_EQ(CurrentHelp().status, HelpFileStatus::Shown);
+}
+
+// A picture or style sheet the help names is read as the help file is: never
+// waited for, never read without bound.
+TEST_F(HelpViewer, what_a_help_file_names_is_never_waited_for) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
+    const QString path = dir.filePath("pelmora12_e.hlp");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(
+        "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"pipe\"></head>"
+        "<body><p>Winding a toroid <img src=\"pipe\"> <img src=\"/dev/zero\"></p></body></html>");
+    f.close();
+
+    App().HelpFile = path;
+    platform::HelpCommand(platform::kHelpContents, 0);
+    auto* browser = Part<QTextBrowser>("HelpBrowser");
+    browser->grab();  // lays out and paints the pictures
+    EXPECT_EQ(CurrentHelp().status, HelpFileStatus::Shown);
+    EXPECT_TRUE(browser->toPlainText().contains("Winding a toroid"));
 }
 
 }  // namespace
