@@ -47,7 +47,7 @@ struct ViewerTexts {
     const char* damaged;
 };
 
-constexpr ViewerTexts kGerman = {
+constexpr ViewerTexts kGermanTexts = {
     "Inhalt",
     "Zur\u00fcck",
     "Vorw\u00e4rts",
@@ -60,7 +60,7 @@ constexpr ViewerTexts kGerman = {
     "Die Hilfedatei \u201e%1\u201c ist zu gro\u00df und wurde nicht ge\u00f6ffnet.",
     "Die Hilfedatei \u201e%1\u201c ist besch\u00e4digt und kann nicht angezeigt werden.",
 };
-constexpr ViewerTexts kEnglish = {
+constexpr ViewerTexts kEnglishTexts = {
     "Contents",
     "Back",
     "Forward",
@@ -73,7 +73,7 @@ constexpr ViewerTexts kEnglish = {
     "The help file \u201c%1\u201d is too large and was not opened.",
     "The help file \u201c%1\u201d is damaged and cannot be shown.",
 };
-constexpr ViewerTexts kFrench = {
+constexpr ViewerTexts kFrenchTexts = {
     "Sommaire",
     "Pr\u00e9c\u00e9dent",
     "Suivant",
@@ -108,9 +108,9 @@ const char* Notice(const ViewerTexts& t, HelpFileStatus status) {
 
 const ViewerTexts& TextsFor(const QString& file) {
     const QString name = QFileInfo(file).fileName();
-    if (name.endsWith(QLatin1String("_d.hlp"))) return kGerman;
-    if (name.endsWith(QLatin1String("_f.hlp"))) return kFrench;
-    return kEnglish;
+    if (name.endsWith(QLatin1String("_d.hlp"))) return kGermanTexts;
+    if (name.endsWith(QLatin1String("_f.hlp"))) return kFrenchTexts;
+    return kEnglishTexts;
 }
 
 QString T(const char* text) { return QString::fromUtf8(text); }
