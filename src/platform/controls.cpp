@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 
 #include "platform/application.h"
 
@@ -226,6 +228,32 @@ void TComboBox::ApplyHint() {
 void TGroupBox::SetCaption(const QString& caption) {
     setTitle(caption);
     Redescribe(caption.trimmed());
+}
+
+void TGroupBox::SetCaptionLook(const QFont& font, QColor colour) {
+    ownCaptionLook_ = true;
+    captionFont_ = font;
+    captionColour_ = colour;
+    update();
+}
+
+void TGroupBox::paintEvent(QPaintEvent* event) {
+    if (!ownCaptionLook_) {
+        QGroupBox::paintEvent(event);
+        return;
+    }
+    // What QGroupBox paints with the caption's font and colour as its own:
+    // the frame's top follows the caption's height, as it would.
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    option.fontMetrics = QFontMetrics(captionFont_);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        option.palette.setColor(role, captionColour_);
+    option.textColor =
+        QColor::fromRgba(style()->styleHint(QStyle::SH_GroupBox_TextLabelColor, &option, this));
+    QStylePainter painter(this);
+    painter.setFont(captionFont_);
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
 }
 
 TTabSheet::TTabSheet(TPageControl* pages, const QString& name)

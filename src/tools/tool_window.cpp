@@ -1,6 +1,5 @@
 #include "tools/tool_window.h"
 
-#include "platform/look.h"
 #include "services/strings.h"
 
 namespace pelmora {
@@ -25,18 +24,9 @@ void SetPixelSize(QWidget* control, int pixels) {
 }
 
 void SetCaptionLook(platform::TGroupBox* group, int pixels, QColor colour) {
-    // A group's font and palette pass on to the controls inside unless they
-    // hold their own, so each keeps its present size and text colour first.
-    for (QWidget* c : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        QFont f = c->font();
-        f.setPixelSize(f.pixelSize());
-        c->setFont(f);
-        platform::SetTextColour(c, c->palette().color(QPalette::WindowText));
-    }
     QFont f = group->font();
     f.setPixelSize(pixels);
-    group->setFont(f);
-    platform::SetTextColour(group, colour);
+    group->SetCaptionLook(f, colour);
 }
 
 }  // namespace tools
