@@ -39,6 +39,14 @@ void Run(const Handler& handler) {
     if (handler) App().Guarded(handler);
 }
 
+// Whether a combo box has made its drop-down list, the one window among its
+// children.
+bool HasDropDownList(const QComboBox* box) {
+    for (const QObject* child : box->children())
+        if (child->isWidgetType() && static_cast<const QWidget*>(child)->isWindow()) return true;
+    return false;
+}
+
 }  // namespace
 
 void CaptionDescriptions::Describe(QWidget* control, const QString& caption) {
@@ -223,6 +231,18 @@ bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
 void TComboBox::ApplyHint() {
     Component::ApplyHint();
     setAccessibleDescription(ShortHint(Hint()).trimmed());
+}
+
+void TComboBox::changeEvent(QEvent* event) {
+    // Qt passes a new font on to the drop-down list, making the list for it
+    // if it is not there yet; a list made later takes the font as it is made.
+    // A list's font is set before it first drops down, so that need not make
+    // it (which would make every such list of a start, shown or not).
+    if (event->type() == QEvent::FontChange && !lineEdit() && !HasDropDownList(this)) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
 }
 
 void TGroupBox::SetCaption(const QString& caption) {

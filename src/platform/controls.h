@@ -130,6 +130,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The hint's short part describes the list to assistive technology.
     void ApplyHint() override;
+    void changeEvent(QEvent* event) override;
 
 private:
     Style style_ = Style::DropDownList;
