@@ -4,11 +4,11 @@
 
 namespace pelmora {
 
-TToolWindow::TToolWindow(const QString& name, int tag, int helpContext, int width, int height)
-    : TForm(name, width, height) {
-    Tag = tag;
-    HelpContext = helpContext;
-    SetCaption(QString::fromStdString(LoadLanguageString(tag, kGerman)));
+TToolWindow::TToolWindow(const QString& name, const Properties& properties)
+    : TForm(name, properties.width, properties.height) {
+    Tag = properties.tag;
+    HelpContext = properties.helpContext;
+    SetCaption(QString::fromStdString(LoadLanguageString(properties.tag, kGerman)));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
