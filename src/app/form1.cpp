@@ -156,7 +156,7 @@ void TForm1::BuildFrame() {
 
     const std::pair<TToolButton*, int> pictures[] = {
         {ToolButton1, 0}, {ToolButton2, 1}, {ToolButton3, 2}, {ToolButton5, 3}, {ToolButton6, 4}};
-    for (auto [b, i] : pictures) b->setIcon(ToolPicture(i, 25));
+    for (auto [b, i] : pictures) b->setIcon(StoredToolPicture(i));
     const std::pair<TMenuItem*, int> menuPictures[] = {
         {Permeabilitt1, 0}, {Schwingkreis1, 1}, {RCu1, 2}, {Umrechnungminch1, 3}};
     for (auto [m, i] : menuPictures)

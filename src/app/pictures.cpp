@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <QResource>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -966,11 +967,39 @@ QIcon LazyIcon(int size, std::function<QPixmap(int size, qreal scale)> paint) {
     return QIcon(new LazyIconEngine(size, std::move(paint)));
 }
 
+QByteArray StoredPixels(const QPixmap& picture) {
+    const QImage image = picture.toImage().convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    QByteArray bytes;
+    for (int y = 0; y < image.height(); ++y)
+        bytes.append(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4);
+    return bytes;
+}
+
+namespace {
+
+// A square picture of `size` pixels from the resources.
+QPixmap Stored(const QString& name, int size) {
+    const QByteArray bytes = QResource(QStringLiteral(":/pictures/") + name).uncompressedData();
+    if (bytes.size() != qsizetype{size} * size * 4) return QPixmap();
+    const QImage stored(reinterpret_cast<const uchar*>(bytes.constData()), size, size, size * 4,
+                        QImage::Format_RGBA8888_Premultiplied);
+    // Converted into pixels of its own, which outlive the resource's bytes.
+    return QPixmap::fromImage(stored.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
+}  // namespace
+
+QPixmap StoredToolPicture(int index) {
+    if (index < 0 || index >= kToolPictureCount) return QPixmap();
+    return Stored(QStringLiteral("tool-%1.rgba").arg(index), 25);
+}
+
 QIcon AppIconSet() {
     QIcon icon;
     // The sizes a title bar, a task bar or a window switcher asks for; the
     // desktop's launchers take the installed icons.
-    for (int size : {16, 24, 32, 48, 64}) icon.addPixmap(AppIcon(size));
+    for (int size : {16, 24, 32, 48, 64})
+        icon.addPixmap(Stored(QStringLiteral("pelmora-%1.rgba").arg(size), size));
     return icon;
 }
 

@@ -56,8 +56,17 @@ QPixmap ProgramPicture(qreal scale = 1.0);
 QPixmap HiddenPicture(qreal scale = 1.0);
 QPixmap CreditsBackground(qreal scale = 1.0);
 
+// What a start shows, painted with the functions above when the program is
+// built and kept in its resources as plain pixels: a start neither paints nor
+// decodes them (the lettering of the tool-bar pictures alone would load a
+// font for each of its sizes).
+// The tool-bar picture `index` at 25x25; an unknown index gives a null pixmap.
+QPixmap StoredToolPicture(int index);
 // The application icon at 16, 24, 32, 48 and 64 pixels.
 QIcon AppIconSet();
+// A picture as the resources keep it: premultiplied RGBA bytes, row after
+// row, nothing else (the size is the picture's own).
+QByteArray StoredPixels(const QPixmap& picture);
 
 // A menu icon of size x size pixels that is painted when it is first shown,
 // by paint(size, scale): most menus of a run are never opened.

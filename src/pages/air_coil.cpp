@@ -97,23 +97,9 @@ QFont Face(const QWidget* w, const char* family, int pixels, bool bold) {
 }
 
 // Blue captions in a larger type; what stands inside keeps the page's type
-// and is black.
+// and its black text.
 void CaptionLook(TGroupBox* group) {
-    std::vector<std::pair<QWidget*, QFont>> inside;
-    for (QWidget* w : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        QFont f = w->font();
-        // Marked as the child's own, so that the group's type does not reach it.
-        f.setFamily(f.family());
-        f.setPixelSize(f.pixelSize());
-        f.setBold(f.bold());
-        inside.emplace_back(w, f);
-    }
-    group->setFont(Face(group, nullptr, 13, true));
-    SetTextColour(group, Qt::blue);
-    for (auto& [w, f] : inside) {
-        w->setFont(f);
-        SetTextColour(w, Qt::black);
-    }
+    group->SetCaptionLook(Face(group, nullptr, 13, true), Qt::blue);
 }
 
 }  // namespace

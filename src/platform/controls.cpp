@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 
 #include "platform/application.h"
 
@@ -36,6 +38,14 @@ bool FilterKey(QKeyEvent* event, const KeyHandler& handler,
 // Runs an event handler at the event boundary, if there is one.
 void Run(const Handler& handler) {
     if (handler) App().Guarded(handler);
+}
+
+// Whether a combo box has made its drop-down list, the one window among its
+// children.
+bool HasDropDownList(const QComboBox* box) {
+    for (const QObject* child : box->children())
+        if (child->isWidgetType() && static_cast<const QWidget*>(child)->isWindow()) return true;
+    return false;
 }
 
 }  // namespace
@@ -235,9 +245,47 @@ void TComboBox::ApplyHint() {
     setAccessibleDescription(ShortHint(Hint()).trimmed());
 }
 
+void TComboBox::changeEvent(QEvent* event) {
+    // Qt passes a new font on to the drop-down list, making the list for it
+    // if it is not there yet; a list made later takes the font as it is made.
+    // A list's font is set before it first drops down, so that need not make
+    // it (which would make every such list of a start, shown or not).
+    if (event->type() == QEvent::FontChange && !lineEdit() && !HasDropDownList(this)) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
+
 void TGroupBox::SetCaption(const QString& caption) {
     setTitle(caption);
     Redescribe(caption.trimmed());
+}
+
+void TGroupBox::SetCaptionLook(const QFont& font, QColor colour) {
+    ownCaptionLook_ = true;
+    captionFont_ = font;
+    captionColour_ = colour;
+    update();
+}
+
+void TGroupBox::paintEvent(QPaintEvent* event) {
+    if (!ownCaptionLook_) {
+        QGroupBox::paintEvent(event);
+        return;
+    }
+    // What QGroupBox paints with the caption's font and colour as its own:
+    // the frame's top follows the caption's height, as it would.
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    option.fontMetrics = QFontMetrics(captionFont_);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        option.palette.setColor(role, captionColour_);
+    option.textColor =
+        QColor::fromRgba(style()->styleHint(QStyle::SH_GroupBox_TextLabelColor, &option, this));
+    QStylePainter painter(this);
+    painter.setFont(captionFont_);
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
 }
 
 TTabSheet::TTabSheet(TPageControl* pages, const QString& name)

@@ -138,6 +138,7 @@ protected:
     void initStyleOption(QStyleOptionComboBox* option) const override;
     // The hint's short part describes the list to assistive technology.
     void ApplyHint() override;
+    void changeEvent(QEvent* event) override;
 
 private:
     Style style_ = Style::DropDownList;
@@ -152,6 +153,18 @@ public:
     // A group's caption is its heading: it describes a control standing in
     // it, without the blanks that pad it off the frame.
     void Names(QWidget* control) { Describe(control, title().trimmed()); }
+    // The caption in a font and text colour of its own, drawn by the style as
+    // if they were the group's; unlike the group's font and palette they do
+    // not pass on to the controls inside.
+    void SetCaptionLook(const QFont& font, QColor colour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool ownCaptionLook_ = false;
+    QFont captionFont_;
+    QColor captionColour_;
 };
 
 class TTabSheet : public Control<QWidget, Kind::TabSheet> {

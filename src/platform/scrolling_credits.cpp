@@ -115,7 +115,6 @@ TScrollingCredits::TScrollingCredits(QWidget* parent, const QString& name)
     // Evenly spaced steps look smoother than coarse ones at the same cost.
     timer_->setTimerType(Qt::PreciseTimer);
     connect(timer_, &Timer::timeout, this, &TScrollingCredits::Step);
-    Measure();
 }
 
 void TScrollingCredits::SetCredits(const QStringList& lines) {
@@ -124,7 +123,7 @@ void TScrollingCredits::SetCredits(const QStringList& lines) {
     lines_.clear();
     lines_.reserve(lines.size());
     for (const QString& l : lines) lines_.push_back(ParseLine(l));
-    Measure();
+    Remeasure();
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
     emit CreditsChanged();
@@ -157,13 +156,13 @@ void TScrollingCredits::SetInterval(int ms) {
 
 void TScrollingCredits::Step() {
     if (!animate_) return;
-    if (--offset_ <= -textHeight_) offset_ = TextArea().height();
+    if (--offset_ <= -TextHeight()) offset_ = TextArea().height();
     update();
 }
 
 void TScrollingCredits::SetCreditsFont(const QFont& font) {
     font_ = font;
-    Measure();
+    Remeasure();
 }
 
 void TScrollingCredits::SetCreditsColor(QColor colour) {
@@ -209,13 +208,25 @@ QFont TScrollingCredits::LineFont(const Line& line) const {
     return f;
 }
 
-void TScrollingCredits::Measure() {
+int TScrollingCredits::TextHeight() const {
+    if (lineHeights_.size() != lines_.size()) Measure();
+    return textHeight_;
+}
+
+void TScrollingCredits::Measure() const {
     lineHeights_.clear();
     textHeight_ = 0;
     for (const Line& l : lines_) {
         lineHeights_.push_back(QFontMetrics(LineFont(l)).height());
         textHeight_ += lineHeights_.back();
     }
+}
+
+// Measured when next needed, not at once: the About window's strip is given
+// its font and its lines in every language of a start while it is hidden.
+void TScrollingCredits::Remeasure() {
+    lineHeights_.clear();
+    textHeight_ = 0;
     textDirty_ = true;
     update();
 }
@@ -223,7 +234,7 @@ void TScrollingCredits::Measure() {
 void TScrollingCredits::RenderText() {
     textDirty_ = false;
     const QRect area = TextArea();
-    if (area.isEmpty() || textHeight_ == 0) {
+    if (area.isEmpty() || TextHeight() == 0) {
         textCache_ = QPixmap();
         return;
     }

@@ -68,7 +68,7 @@ public:
     // The top of the first line, in pixels below the top of the text area
     // (the strip inside its border); negative once it has moved past it.
     int Offset() const { return offset_; }
-    int TextHeight() const { return textHeight_; }
+    int TextHeight() const;
     // One step upwards, as the timer makes it; nothing while not animated.
     void Step();
 
@@ -103,15 +103,16 @@ protected:
 private:
     QRect TextArea() const;
     QFont LineFont(const Line& line) const;
-    void Measure();
+    void Measure() const;
+    void Remeasure();
     void RenderText();
     void RenderBackground();
     void UpdateTimer();
 
     QStringList credits_;
     std::vector<Line> lines_;
-    std::vector<int> lineHeights_;
-    int textHeight_ = 0;
+    mutable std::vector<int> lineHeights_;  // empty until the lines are measured
+    mutable int textHeight_ = 0;
     bool animate_ = false;
     int interval_ = 50;
     int offset_ = 0;

@@ -66,11 +66,10 @@ constexpr int kResultPixels = 15;
 
 }  // namespace
 
-TForm2::TForm2() : TToolWindow("Form2", 352, 51, 364, 201) {
+TForm2::TForm2()
+    : TToolWindow("Form2", {.tag = 352, .helpContext = 51, .width = 364, .height = 201}) {
     Form2 = this;
-    QFont f = font();
-    f.setPixelSize(kFontPixels);
-    setFont(f);
+    SetPixelSize(this, kFontPixels);
     FormBuilder(this, Client()).Build<ResonanceControls>(*this, kResonanceWindow);
     for (TLabel* l : {Label1, Label2, Label3, Label4, Label5, Label6})
         SetPixelSize(l, kResultPixels);

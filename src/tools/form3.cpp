@@ -17,6 +17,7 @@ namespace pelmora {
 
 using namespace platform;
 using tools::Form3Controls;
+using tools::SetPixelSize;
 
 namespace {
 
@@ -85,19 +86,12 @@ constexpr std::pair<TLabel * Form3Controls::*, int> kFonts[] = {
 
 }  // namespace
 
-TForm3::TForm3() : TToolWindow("Form3", 353, 50, 364, 201) {
+TForm3::TForm3()
+    : TToolWindow("Form3", {.tag = 353, .helpContext = 50, .width = 364, .height = 201}) {
     Form3 = this;
-    QFont font = this->font();
-    font.setPixelSize(kWindowFont);
-    setFont(font);
+    SetPixelSize(this, kWindowFont);
     FormBuilder(this, Client()).Build<Form3Controls>(*this, kForm3Layout);
-    for (auto [label, px] : kFonts) {
-        TLabel* l = this->*label;
-        QFont f = l->font();
-        f.setPixelSize(px);
-        l->setFont(f);
-        if (l->AutoSize) l->adjustSize();
-    }
+    for (auto [label, px] : kFonts) SetPixelSize(this->*label, px);
     for (TEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6})
         e->OnChange = [this] { Edit1Change(); };
     Edit1->OnKeyPress = [this](char32_t& k) { Edit1KeyPress(k); };

@@ -54,11 +54,10 @@ constexpr int kOhmPixels = 17;
 
 }  // namespace
 
-TForm4::TForm4() : TToolWindow("Form4", 354, 52, 364, 87) {
+TForm4::TForm4()
+    : TToolWindow("Form4", {.tag = 354, .helpContext = 52, .width = 364, .height = 87}) {
     Form4 = this;
-    QFont f = font();
-    f.setPixelSize(kFontPixels);
-    setFont(f);
+    SetPixelSize(this, kFontPixels);
     FormBuilder(this, Client()).Build<CopperResistanceControls>(*this, kCopperResistanceWindow);
     for (TLabel* l : {Label3, Label9, Label12}) SetPixelSize(l, kResultPixels);
     SetPixelSize(Label4, kOhmPixels);

@@ -62,11 +62,10 @@ constexpr QColor kInfoColour(0xFF, 0xFF, 0xE1);  // the tooltip colour
 
 }  // namespace
 
-TForm5::TForm5() : TToolWindow("Form5", 355, 53, 364, 201) {
+TForm5::TForm5()
+    : TToolWindow("Form5", {.tag = 355, .helpContext = 53, .width = 364, .height = 201}) {
     Form5 = this;
-    QFont f = font();
-    f.setPixelSize(kFontPixels);
-    setFont(f);
+    SetPixelSize(this, kFontPixels);
     FormBuilder(this, Client()).Build<ConversionControls>(*this, kConversionWindow);
     for (TLabel* l : {Label1, Label6, Label2, Label5, Label9, Label10, Label13, Label12, Label3,
                       Label7, Label11, Label4, Label8})

@@ -1,15 +1,14 @@
 #include "tools/tool_window.h"
 
-#include "platform/look.h"
 #include "services/strings.h"
 
 namespace pelmora {
 
-TToolWindow::TToolWindow(const QString& name, int tag, int helpContext, int width, int height)
-    : TForm(name, width, height) {
-    Tag = tag;
-    HelpContext = helpContext;
-    SetCaption(QString::fromStdString(LoadLanguageString(tag, kGerman)));
+TToolWindow::TToolWindow(const QString& name, const Properties& properties)
+    : TForm(name, properties.width, properties.height) {
+    Tag = properties.tag;
+    HelpContext = properties.helpContext;
+    SetCaption(QString::fromStdString(LoadLanguageString(properties.tag, kGerman)));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -25,18 +24,9 @@ void SetPixelSize(QWidget* control, int pixels) {
 }
 
 void SetCaptionLook(platform::TGroupBox* group, int pixels, QColor colour) {
-    // A group's font and palette pass on to the controls inside unless they
-    // hold their own, so each keeps its present size and text colour first.
-    for (QWidget* c : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        QFont f = c->font();
-        f.setPixelSize(f.pixelSize());
-        c->setFont(f);
-        platform::SetTextColour(c, c->palette().color(QPalette::WindowText));
-    }
     QFont f = group->font();
     f.setPixelSize(pixels);
-    group->setFont(f);
-    platform::SetTextColour(group, colour);
+    group->SetCaptionLook(f, colour);
 }
 
 }  // namespace tools

@@ -8,7 +8,15 @@ namespace pelmora {
 
 class TToolWindow : public platform::TForm {
 public:
-    TToolWindow(const QString& name, int tag, int helpContext, int width, int height);
+    // The form's Tag (also its caption's string id), its help topic and the
+    // size of its client area.
+    struct Properties {
+        int tag = 0;
+        int helpContext = 0;
+        int width = 0;
+        int height = 0;
+    };
+    TToolWindow(const QString& name, const Properties& properties);
 };
 
 namespace tools {
