@@ -21,7 +21,7 @@
 #include <QString>
 #include <cstdio>
 
-#include "app/pictures.h"
+#include "shared/pictures.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <initializer_list>
 
 #include "app/form1.h"
-#include "app/pictures.h"
 #include "platform/application.h"
 #include "platform/form_builder.h"
 #include "services/strings.h"
 #include "shared/globals.h"
+#include "shared/pictures.h"
 
 namespace pelmora {
 

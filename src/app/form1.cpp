@@ -6,11 +6,11 @@
 #include <QScreen>
 
 #include "about/about_box.h"
-#include "app/pictures.h"
 #include "platform/application.h"
 #include "platform/help.h"
 #include "platform/locale.h"
 #include "shared/globals.h"
+#include "shared/pictures.h"
 #include "tools/form2.h"
 #include "tools/form3.h"
 #include "tools/form4.h"

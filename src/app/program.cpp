@@ -4,10 +4,10 @@
 
 #include "about/about_box.h"
 #include "app/form1.h"
-#include "app/pictures.h"
 #include "platform/application.h"
 #include "platform/locale.h"
 #include "shared/globals.h"
+#include "shared/pictures.h"
 #include "tools/form2.h"
 #include "tools/form3.h"
 #include "tools/form4.h"

@@ -3,7 +3,7 @@
 // kept in its resources. What the windows show must be exactly what that
 // code paints in the running program, in the program's own font.
 
-#include "app/pictures.h"
+#include "shared/pictures.h"
 
 #include <QApplication>
 #include <QIcon>
