@@ -100,13 +100,6 @@ constexpr ControlDef<SiferritControls> kSiferritPage[] = {
 constexpr int kOrderCodePixels = 19;
 constexpr int kNotAvailablePixels = 13;
 
-void SetPixelSize(QWidget* w, int pixels) {
-    QFont f = w->font();
-    if (f.pixelSize() == pixels) return;
-    f.setPixelSize(pixels);
-    w->setFont(f);
-}
-
 }  // namespace
 
 void TForm1::BuildSiferritPage() {

@@ -31,6 +31,13 @@ void SetTextColour(QWidget* w, QColor c) {
     w->setPalette(p);
 }
 
+void SetPixelSize(QWidget* w, int pixels) {
+    QFont f = w->font();
+    if (f.pixelSize() == pixels) return;
+    f.setPixelSize(pixels);
+    w->setFont(f);
+}
+
 void ApplyLook(QWidget* w, unsigned look) {
     // A font set on a control, even the same, costs a font resolution.
     if (look & (kSmall | kLarge | kNotice | kBlueBold | kGreenInput)) {

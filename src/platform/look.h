@@ -28,6 +28,11 @@ enum Look : unsigned {
 // Background and text colours of a control.
 void SetBackground(QWidget* w, QColor c);
 void SetTextColour(QWidget* w, QColor c);
+// A font size the look flags do not give; an auto-sized label takes the size
+// of its caption in the new font when it is shown. A control in that size
+// already is left alone (setting a font, even the same, costs a font
+// resolution).
+void SetPixelSize(QWidget* w, int pixels);
 // The fonts and colours the look flags give a control.
 void ApplyLook(QWidget* w, unsigned look);
 

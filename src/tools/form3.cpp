@@ -17,7 +17,6 @@ namespace pelmora {
 
 using namespace platform;
 using tools::Form3Controls;
-using tools::SetPixelSize;
 
 namespace {
 

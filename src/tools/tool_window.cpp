@@ -16,13 +16,6 @@ TToolWindow::TToolWindow(const QString& name, const Properties& properties)
 
 namespace tools {
 
-void SetPixelSize(QWidget* control, int pixels) {
-    QFont f = control->font();
-    f.setPixelSize(pixels);
-    // An auto-sized label fits itself to the new font when it is shown.
-    control->setFont(f);
-}
-
 void SetCaptionLook(platform::TGroupBox* group, int pixels, QColor colour) {
     QFont f = group->font();
     f.setPixelSize(pixels);

@@ -21,10 +21,6 @@ public:
 
 namespace tools {
 
-// A font size the layout's look flags do not give; an auto-sized label
-// takes the size of its caption in the new font.
-void SetPixelSize(QWidget* control, int pixels);
-
 // A group's caption in its own size and colour, while the controls inside
 // keep the font and colours they have.
 void SetCaptionLook(platform::TGroupBox* group, int pixels, QColor colour);
