@@ -64,11 +64,12 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (int size : {16, 32, 48, 64, 128, 256})
         ok &= Save(pelmora::AppIcon(size), dir, QStringLiteral("pelmora-%1.png").arg(size));
-    for (int size : {16, 24, 32, 48, 64})
+    for (int size : pelmora::kStoredIconSizes)
         ok &= SaveStored(pelmora::AppIcon(size), dir, QStringLiteral("pelmora-%1.rgba").arg(size));
     for (int i = 0; i < pelmora::kToolPictureCount; ++i) {
         ok &= Save(pelmora::ToolPicture(i, 25), dir, QStringLiteral("tool-%1.png").arg(i));
-        ok &= SaveStored(pelmora::ToolPicture(i, 25), dir, QStringLiteral("tool-%1.rgba").arg(i));
+        ok &= SaveStored(pelmora::ToolPicture(i, pelmora::kStoredToolPictureSize), dir,
+                         QStringLiteral("tool-%1.rgba").arg(i));
         ok &= Save(pelmora::ToolPicture(i, 16), dir, QStringLiteral("tool-%1-16.png").arg(i));
     }
     for (int which = 0; which < pelmora::kFlagCount; ++which)

@@ -991,14 +991,14 @@ QPixmap Stored(const QString& name, int size) {
 
 QPixmap StoredToolPicture(int index) {
     if (index < 0 || index >= kToolPictureCount) return QPixmap();
-    return Stored(QStringLiteral("tool-%1.rgba").arg(index), 25);
+    return Stored(QStringLiteral("tool-%1.rgba").arg(index), kStoredToolPictureSize);
 }
 
 QIcon AppIconSet() {
     QIcon icon;
     // The sizes a title bar, a task bar or a window switcher asks for; the
     // desktop's launchers take the installed icons.
-    for (int size : {16, 24, 32, 48, 64})
+    for (int size : kStoredIconSizes)
         icon.addPixmap(Stored(QStringLiteral("pelmora-%1.rgba").arg(size), size));
     return icon;
 }

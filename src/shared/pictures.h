@@ -60,9 +60,13 @@ QPixmap CreditsBackground(qreal scale = 1.0);
 // built and kept in its resources as plain pixels: a start neither paints nor
 // decodes them (the lettering of the tool-bar pictures alone would load a
 // font for each of its sizes).
-// The tool-bar picture `index` at 25x25; an unknown index gives a null pixmap.
+// The sizes they are kept in (src/CMakeLists.txt names the same files).
+inline constexpr int kStoredToolPictureSize = 25;
+inline constexpr int kStoredIconSizes[] = {16, 24, 32, 48, 64};
+// The tool-bar picture `index` in its stored size; an unknown index gives a
+// null pixmap.
 QPixmap StoredToolPicture(int index);
-// The application icon at 16, 24, 32, 48 and 64 pixels.
+// The application icon in each stored size.
 QIcon AppIconSet();
 // A picture as the resources keep it: premultiplied RGBA bytes, row after
 // row, nothing else (the size is the picture's own).
