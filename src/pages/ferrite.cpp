@@ -156,11 +156,12 @@ void TForm1::ComboBox5Change() {
                    SizeInches(s, cat::FerriteOuterDiameterInch, cat::FerriteInnerDiameterInch,
                               cat::FerriteHeightInch));
 
-    // AL, stored and shown in nH/N² (the page's mH per 1000 turns squared)
-    long double AL = size && material ? cat::FerriteAL[s][m] : 0.0L;
+    // AL, stored and shown in nH/N² (the page's mH per 1000 turns squared),
+    // computed in H/N²
+    const long double ALnH = size && material ? cat::FerriteAL[s][m] : 0.0L;
     Label227->SetCaption(material ? QString::number(cat::FerritePermeability[m]) : QString());
-    Label121->SetCaption(ToQ(AL < 100.0L ? Str(AL, 5, 1) : Str(AL, 5, 0)));
-    AL = AL * 1e-9L;
+    Label121->SetCaption(ToQ(ALnH < 100.0L ? Str(ALnH, 5, 1) : Str(ALnH, 5, 0)));
+    const long double AL = ALnH * 1e-9L;
 
     // Turns for the wanted inductance, wire length and largest wire diameter
     const Winding w = ShowTurns({.inductance = Edit17, .notice = Label122, .turns = Label123},

@@ -138,10 +138,10 @@ void TForm1::ComboBox16Change() {
                                                cat::FerroxcubeInnerDiameter, cat::FerroxcubeHeight);
     ShowDimensions({.od = Label181, .id = Label182, .h = Label183}, core);
 
-    // AL, stored and shown in nH/N²
-    long double AL = size && material ? cat::FerroxcubeAL[s][m] : 0.0L;
-    Label187->SetCaption(ToQ(Str(AL, 4, 0)));
-    AL = AL * 1e-9L;
+    // AL, stored and shown in nH/N², computed in H/N²
+    const long double ALnH = size && material ? cat::FerroxcubeAL[s][m] : 0.0L;
+    Label187->SetCaption(ToQ(Str(ALnH, 4, 0)));
+    const long double AL = ALnH * 1e-9L;
 
     // Turns for the wanted inductance, wire length and largest wire diameter
     const Winding w = ShowTurns({.inductance = Edit24, .notice = Label207, .turns = Label199},

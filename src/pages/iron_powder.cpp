@@ -144,13 +144,12 @@ void TForm1::ComboBox1Change() {
                    SizeInches(s, cat::IronPowderOuterDiameterInch, cat::IronPowderInnerDiameterInch,
                               cat::IronPowderHeightInch));
 
-    // AL, stored in µH per 100 turns, shown in nH/N²
-    long double AL = size && mix ? cat::IronPowderAL[s][m] : 0.0L;
-    AL = AL / 10.0L;
-    Label2->SetCaption(ToQ(AL < 1.0L     ? Str(AL, 5, 2)
-                           : AL < 100.0L ? Str(AL, 5, 1)
-                                         : Str(AL, 5, 0)));
-    AL = AL * 1e-9L;
+    // AL, stored in µH per 100 turns, shown in nH/N², computed in H/N²
+    const long double ALnH = (size && mix ? cat::IronPowderAL[s][m] : 0.0L) / 10.0L;
+    Label2->SetCaption(ToQ(ALnH < 1.0L     ? Str(ALnH, 5, 2)
+                           : ALnH < 100.0L ? Str(ALnH, 5, 1)
+                                           : Str(ALnH, 5, 0)));
+    const long double AL = ALnH * 1e-9L;
 
     // Turns for the wanted inductance, wire length and largest wire diameter
     const Winding w = ShowTurns({.inductance = Edit1, .notice = Label33, .turns = Label36},

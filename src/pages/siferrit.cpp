@@ -154,11 +154,11 @@ void TForm1::ComboBox3Change() {
                    SizeInches(s, cat::SiferritOuterDiameterInch, cat::SiferritInnerDiameterInch,
                               cat::SiferritHeightInch));
 
-    // µi and AL, stored and shown in nH/N²
-    long double AL = size && material ? cat::SiferritAL[s][m] : 0.0L;
+    // µi and AL, stored and shown in nH/N², computed in H/N²
+    const long double ALnH = size && material ? cat::SiferritAL[s][m] : 0.0L;
     Label229->SetCaption(material ? QString::number(cat::SiferritPermeability[m]) : QString());
-    Label65->SetCaption(ToQ(Str(AL, 4, 0)));
-    AL = AL * 1e-9L;
+    Label65->SetCaption(ToQ(Str(ALnH, 4, 0)));
+    const long double AL = ALnH * 1e-9L;
 
     // Ordering code, application and range; for a core not made, the
     // not-available text in the interface language instead

@@ -142,11 +142,11 @@ void TForm1::BuildUnknownCorePage() {
 void TForm1::Edit4KeyPress(char32_t& key) { FilterTypedKey(key); }
 
 void TForm1::Edit4Change() {
-    // AL, typed in the unit of its list, in henry per turn squared
-    long double AL = Read(Edit20);
-    if (ComboBox7->ItemIndex() == 1) AL = AL / 10.0L;
-    if (ComboBox7->ItemIndex() == 2) AL = AL / 1000.0L;
-    AL = AL * 1e-9L;
+    // AL, typed in the unit of its list, brought to nH/N², computed in H/N²
+    const long double typed = Read(Edit20);
+    const int unit = ComboBox7->ItemIndex();
+    const long double ALnH = unit == 1 ? typed / 10.0L : unit == 2 ? typed / 1000.0L : typed;
+    const long double AL = ALnH * 1e-9L;
 
     // Turns for the wanted inductance; an AL of 0 has none, and is no error
     const long double L = ReadIn(Edit4, ComboBox8, cat::InductanceUnitFactor);
