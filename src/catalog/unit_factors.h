@@ -80,6 +80,17 @@ inline constexpr const char* FluxUnitsText = Joined<FluxUnits>.text;
 static_assert(SplitsInto(FluxUnitsText, FluxUnits));
 inline constexpr int kMillitesla = 1;  // the position of "mT"
 
+// The inch and its multiples, as every conversion between the display
+// systems takes them.
+inline constexpr long double kMillimetresPerInch = 25.4L;
+inline constexpr long double kCentimetresPerInch = 2.54L;
+inline constexpr long double kInchesPerFoot = 12.0L;
+inline constexpr long double kFeetPerYard = 3.0L;
+inline constexpr long double kMillimetresPerFoot = 304.8L;
+inline constexpr long double kMillimetresPerYard = 914.4L;
+inline constexpr long double kMetresPerFoot = 0.3048L;
+inline constexpr long double kMetresPerYard = 0.9144L;
+
 // A unit list's selected position read through a table; no selection or a
 // position outside the table gives 0.
 template <typename T, int N>

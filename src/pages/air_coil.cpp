@@ -106,7 +106,7 @@ void CaptionLook(TGroupBox* group) {
 
 long double pages::TypedCentimetres(const TEdit* input) {
     const long double x = Read(input);
-    return ImperialUnits ? fp::Mul(x, 2.54L) : fp::Div(x, 10.0L);
+    return ImperialUnits ? fp::Mul(x, cat::kCentimetresPerInch) : fp::Div(x, 10.0L);
 }
 
 void TForm1::BuildAirCoilPage() {
