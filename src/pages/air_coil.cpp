@@ -32,7 +32,7 @@ constexpr ControlDef<AirCoilControls> kAirCoilPage[] = {
     {C(GroupBox4), nullptr, 4, 6, 564, 114, 304, " Windungszahl berechnen (Zylinderspule) ", 0},
     {C(Label153), IN(GroupBox4), 10, 34, 90, 16, 153, "Induktivit\u00e4t", 0},
     {C(Edit14), IN(GroupBox4), 10, 52, 70, 22, 0, nullptr, kLime, CAP(Label153)},
-    {C(ComboBox11), IN(GroupBox4), 84, 52, 52, 22, 0, "nH\n\u00b5H\nmH\nH", kYellow, CAP(Label153)},
+    {C(ComboBox11), IN(GroupBox4), 84, 52, 52, 22, 0, cat::InductanceUnitsText, kYellow, CAP(Label153)},
     {C(Label107), IN(GroupBox4), 150, 31, 12, 16, 0, "D", 0},
     {C(Edit15), IN(GroupBox4), 224, 28, 56, 22, 0, nullptr, kLime, CAP(Label107)},
     {C(Label109), IN(GroupBox4), 282, 31, 30, 16, 0, " mm", 0},
@@ -106,7 +106,7 @@ void CaptionLook(TGroupBox* group) {
 
 long double pages::TypedCentimetres(const TEdit* input) {
     const long double x = Read(input);
-    return ImperialUnits ? fp::Mul(x, 2.54L) : fp::Div(x, 10.0L);
+    return ImperialUnits ? fp::Mul(x, cat::kCentimetresPerInch) : fp::Div(x, 10.0L);
 }
 
 void TForm1::BuildAirCoilPage() {

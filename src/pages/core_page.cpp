@@ -1,5 +1,6 @@
 #include "pages/core_page.h"
 
+#include "catalog/unit_factors.h"
 #include "platform/locale.h"
 #include "services/measure.h"
 #include "services/text_format.h"
@@ -18,8 +19,8 @@ void ShowMillimetres(const DimensionLabels& labels, const RingDimensions& mm) {
 // A flux value in the unit at position unit of its list: gauss, or
 // millitesla with one decimal.
 std::pair<long double, QString> InUnit(long double gauss, int unit) {
-    if (unit == 1) {
-        const long double mT = gauss / 10.0L;
+    if (unit == catalog::kMillitesla) {
+        const long double mT = gauss / catalog::FluxUnitGauss[catalog::kMillitesla];
         return {mT, ToQ(Str(mT, 3, 1))};
     }
     return {gauss, ToQ(Str(gauss, 3, 0))};

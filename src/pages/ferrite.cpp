@@ -55,7 +55,7 @@ constexpr ControlDef<FerriteControls> kFerritePage[] = {
 
     {C(Label133), nullptr, 8, 112, 100, 16, 133, "Induktivit\u00e4t", 0},
     {C(Edit17), nullptr, 8, 130, 84, 22, 0, nullptr, kLime, CAP(Label133)},
-    {C(ComboBox12), nullptr, 96, 130, 52, 22, 0, "nH\n\u00b5H\nmH\nH", kYellow, CAP(Label133)},
+    {C(ComboBox12), nullptr, 96, 130, 52, 22, 0, cat::InductanceUnitsText, kYellow, CAP(Label133)},
     {C(Label134), nullptr, 160, 112, 100, 16, 134, "Windungszahl", 0},
     {C(Label123), nullptr, 160, 132, 70, 18, 0, "", kWhite | kCentre, CAP(Label134)},
     {C(Label137), nullptr, 270, 112, 100, 16, 137, "Drahtl\u00e4nge", kShowHint},
@@ -69,7 +69,7 @@ constexpr ControlDef<FerriteControls> kFerritePage[] = {
     {C(GroupBox10), nullptr, 4, 160, 560, 156, 310, " Anwendung ", 0},
     {C(Label142), IN(GroupBox10), 8, 20, 90, 16, 34, "Frequenz", 0},
     {C(Edit18), IN(GroupBox10), 8, 38, 84, 22, 0, nullptr, kLime, CAP(Label142)},
-    {C(ComboBox13), IN(GroupBox10), 96, 38, 56, 22, 0, "Hz\nkHz\nMHz\nGHz", kYellow, CAP(Label142)},
+    {C(ComboBox13), IN(GroupBox10), 96, 38, 56, 22, 0, cat::FrequencyUnitsText, kYellow, CAP(Label142)},
     {C(Label144), IN(GroupBox10), 160, 41, 20, 16, 0, "=>", 0},
     {C(Label145), IN(GroupBox10), 222, 41, 36, 16, 0, "XL = ", 0},
     {C(Label141), IN(GroupBox10), 260, 39, 61, 18, 0, "", kWhite | kRight, CAP(Label145)},
@@ -80,10 +80,10 @@ constexpr ControlDef<FerriteControls> kFerritePage[] = {
     {C(Label263), IN(GroupBox10), 96, 87, 12, 16, 0, "V", 0},
     {C(Label258), IN(GroupBox10), 400, 16, 90, 16, 221, "max. Flux", kShowHint},
     {C(Label259), IN(GroupBox10), 400, 34, 56, 18, 0, "", kWhite | kRight, CAP(Label258)},
-    {C(ComboBox24), IN(GroupBox10), 460, 33, 48, 20, 422, "G\nmT", kYellow | kSmall, CAP(Label258)},
+    {C(ComboBox24), IN(GroupBox10), 460, 33, 48, 20, 422, cat::FluxUnitsText, kYellow | kSmall, CAP(Label258)},
     {C(Label260), IN(GroupBox10), 400, 60, 90, 16, 0, "Flux", 0},
     {C(Label261), IN(GroupBox10), 400, 78, 56, 18, 0, "", kWhite | kRight, CAP(Label260)},
-    {C(ComboBox25), IN(GroupBox10), 460, 77, 48, 20, 422, "G\nmT", kYellow | kSmall, CAP(Label260)},
+    {C(ComboBox25), IN(GroupBox10), 460, 77, 48, 20, 422, cat::FluxUnitsText, kYellow | kSmall, CAP(Label260)},
     {C(Label264), IN(GroupBox10), 8, 112, 100, 16, 282, "Kernverluste", 0},
     {C(Label265), IN(GroupBox10), 8, 130, 60, 18, 0, "", kWhite | kRight, CAP(Label264)},
     {C(Label266), IN(GroupBox10), 70, 131, 70, 16, 0, " mW/cm\u00b3", 0},
@@ -156,11 +156,12 @@ void TForm1::ComboBox5Change() {
                    SizeInches(s, cat::FerriteOuterDiameterInch, cat::FerriteInnerDiameterInch,
                               cat::FerriteHeightInch));
 
-    // AL, stored and shown in nH/N² (the page's mH per 1000 turns squared)
-    long double AL = size && material ? cat::FerriteAL[s][m] : 0.0L;
+    // AL, stored and shown in nH/N² (the page's mH per 1000 turns squared),
+    // computed in H/N²
+    const long double ALnH = size && material ? cat::FerriteAL[s][m] : 0.0L;
     Label227->SetCaption(material ? QString::number(cat::FerritePermeability[m]) : QString());
-    Label121->SetCaption(ToQ(AL < 100.0L ? Str(AL, 5, 1) : Str(AL, 5, 0)));
-    AL = AL * 1e-9L;
+    Label121->SetCaption(ToQ(ALnH < 100.0L ? Str(ALnH, 5, 1) : Str(ALnH, 5, 0)));
+    const long double AL = ALnH * 1e-9L;
 
     // Turns for the wanted inductance, wire length and largest wire diameter
     const Winding w = ShowTurns({.inductance = Edit17, .notice = Label122, .turns = Label123},

@@ -53,7 +53,7 @@ constexpr ControlDef<FerroxcubeControls> kFerroxcubePage[] = {
 
     {C(Label198), nullptr, 8, 104, 100, 16, 198, "Induktivit\u00e4t", 0},
     {C(Edit24), nullptr, 8, 122, 84, 22, 0, nullptr, kLime, CAP(Label198)},
-    {C(ComboBox18), nullptr, 96, 122, 52, 22, 0, "nH\n\u00b5H\nmH\nH", kYellow, CAP(Label198)},
+    {C(ComboBox18), nullptr, 96, 122, 52, 22, 0, cat::InductanceUnitsText, kYellow, CAP(Label198)},
     {C(Label200), nullptr, 160, 104, 100, 16, 200, "Windungszahl", 0},
     {C(Label199), nullptr, 160, 124, 70, 18, 0, "", kWhite | kCentre, CAP(Label200)},
     {C(Label202), nullptr, 270, 104, 100, 16, 202, "Drahtl\u00e4nge", kShowHint},
@@ -67,7 +67,7 @@ constexpr ControlDef<FerroxcubeControls> kFerroxcubePage[] = {
     {C(GroupBox12), nullptr, 4, 156, 560, 72, 310, " Anwendung ", 0},
     {C(Label208), IN(GroupBox12), 8, 20, 90, 16, 34, "Frequenz", 0},
     {C(Edit25), IN(GroupBox12), 8, 38, 84, 22, 0, nullptr, kLime, CAP(Label208)},
-    {C(ComboBox19), IN(GroupBox12), 96, 38, 56, 22, 0, "Hz\nkHz\nMHz\nGHz", kYellow, CAP(Label208)},
+    {C(ComboBox19), IN(GroupBox12), 96, 38, 56, 22, 0, cat::FrequencyUnitsText, kYellow, CAP(Label208)},
     {C(Label209), IN(GroupBox12), 160, 41, 20, 16, 0, "=>", 0},
     {C(Label210), IN(GroupBox12), 222, 41, 36, 16, 0, "XL = ", 0},
     {C(Label211), IN(GroupBox12), 260, 39, 61, 18, 0, "", kWhite | kRight, CAP(Label210)},
@@ -138,10 +138,10 @@ void TForm1::ComboBox16Change() {
                                                cat::FerroxcubeInnerDiameter, cat::FerroxcubeHeight);
     ShowDimensions({.od = Label181, .id = Label182, .h = Label183}, core);
 
-    // AL, stored and shown in nH/N²
-    long double AL = size && material ? cat::FerroxcubeAL[s][m] : 0.0L;
-    Label187->SetCaption(ToQ(Str(AL, 4, 0)));
-    AL = AL * 1e-9L;
+    // AL, stored and shown in nH/N², computed in H/N²
+    const long double ALnH = size && material ? cat::FerroxcubeAL[s][m] : 0.0L;
+    Label187->SetCaption(ToQ(Str(ALnH, 4, 0)));
+    const long double AL = ALnH * 1e-9L;
 
     // Turns for the wanted inductance, wire length and largest wire diameter
     const Winding w = ShowTurns({.inductance = Edit24, .notice = Label207, .turns = Label199},

@@ -56,7 +56,7 @@ constexpr ControlDef<IronPowderControls> kIronPowderPage[] = {
 
     {C(Label17), nullptr, 8, 104, 100, 16, 17, "Induktivit\u00e4t", 0},
     {C(Edit1), nullptr, 8, 122, 84, 22, 0, nullptr, kLime, CAP(Label17)},
-    {C(ComboBox9), nullptr, 96, 122, 52, 22, 0, "nH\n\u00b5H\nmH\nH", kYellow, CAP(Label17)},
+    {C(ComboBox9), nullptr, 96, 122, 52, 22, 0, cat::InductanceUnitsText, kYellow, CAP(Label17)},
     {C(Label19), nullptr, 160, 104, 100, 16, 19, "Windungszahl", 0},
     {C(Label36), nullptr, 160, 124, 70, 18, 0, "", kWhite | kCentre, CAP(Label19)},
     {C(Label20), nullptr, 270, 104, 100, 16, 20, "Drahtl\u00e4nge", kShowHint},
@@ -70,7 +70,7 @@ constexpr ControlDef<IronPowderControls> kIronPowderPage[] = {
     {C(GroupBox9), nullptr, 4, 152, 560, 156, 310, " Anwendung ", 0},
     {C(Label34), IN(GroupBox9), 8, 20, 90, 16, 34, "Frequenz", 0},
     {C(Edit3), IN(GroupBox9), 8, 38, 84, 22, 0, nullptr, kLime, CAP(Label34)},
-    {C(ComboBox10), IN(GroupBox9), 96, 38, 56, 22, 0, "Hz\nkHz\nMHz\nGHz", kYellow, CAP(Label34)},
+    {C(ComboBox10), IN(GroupBox9), 96, 38, 56, 22, 0, cat::FrequencyUnitsText, kYellow, CAP(Label34)},
     {C(Label35), IN(GroupBox9), 160, 41, 20, 16, 0, "=>", 0},
     {C(Label23), IN(GroupBox9), 222, 41, 36, 16, 0, "XL =", 0},
     {C(Label24), IN(GroupBox9), 260, 39, 61, 18, 0, "", kWhite | kRight, CAP(Label23)},
@@ -81,10 +81,10 @@ constexpr ControlDef<IronPowderControls> kIronPowderPage[] = {
     {C(Label247), IN(GroupBox9), 96, 87, 12, 16, 0, "V", 0},
     {C(Label221), IN(GroupBox9), 400, 16, 90, 16, 221, "max. Flux", kShowHint},
     {C(Label222), IN(GroupBox9), 400, 34, 56, 18, 0, "", kWhite | kRight, CAP(Label221)},
-    {C(ComboBox22), IN(GroupBox9), 460, 33, 48, 20, 422, "G\nmT", kYellow | kSmall, CAP(Label221)},
+    {C(ComboBox22), IN(GroupBox9), 460, 33, 48, 20, 422, cat::FluxUnitsText, kYellow | kSmall, CAP(Label221)},
     {C(Label251), IN(GroupBox9), 400, 60, 90, 16, 0, "Flux", 0},
     {C(Label223), IN(GroupBox9), 400, 78, 56, 18, 0, "", kWhite | kRight, CAP(Label251)},
-    {C(ComboBox23), IN(GroupBox9), 460, 77, 48, 20, 422, "G\nmT", kYellow | kSmall, CAP(Label251)},
+    {C(ComboBox23), IN(GroupBox9), 460, 77, 48, 20, 422, cat::FluxUnitsText, kYellow | kSmall, CAP(Label251)},
     {C(Label252), IN(GroupBox9), 8, 112, 100, 16, 282, "Kernverluste", 0},
     {C(Label248), IN(GroupBox9), 8, 130, 60, 18, 0, "", kWhite | kRight | kShowHint, CAP(Label252)},
     {C(Label254), IN(GroupBox9), 70, 131, 70, 16, 0, " mW/cm\u00b3", 0},
@@ -144,13 +144,12 @@ void TForm1::ComboBox1Change() {
                    SizeInches(s, cat::IronPowderOuterDiameterInch, cat::IronPowderInnerDiameterInch,
                               cat::IronPowderHeightInch));
 
-    // AL, stored in µH per 100 turns, shown in nH/N²
-    long double AL = size && mix ? cat::IronPowderAL[s][m] : 0.0L;
-    AL = AL / 10.0L;
-    Label2->SetCaption(ToQ(AL < 1.0L     ? Str(AL, 5, 2)
-                           : AL < 100.0L ? Str(AL, 5, 1)
-                                         : Str(AL, 5, 0)));
-    AL = AL * 1e-9L;
+    // AL, stored in µH per 100 turns, shown in nH/N², computed in H/N²
+    const long double ALnH = (size && mix ? cat::IronPowderAL[s][m] : 0.0L) / 10.0L;
+    Label2->SetCaption(ToQ(ALnH < 1.0L     ? Str(ALnH, 5, 2)
+                           : ALnH < 100.0L ? Str(ALnH, 5, 1)
+                                           : Str(ALnH, 5, 0)));
+    const long double AL = ALnH * 1e-9L;
 
     // Turns for the wanted inductance, wire length and largest wire diameter
     const Winding w = ShowTurns({.inductance = Edit1, .notice = Label33, .turns = Label36},

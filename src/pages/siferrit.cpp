@@ -56,7 +56,7 @@ constexpr ControlDef<SiferritControls> kSiferritPage[] = {
 
     {C(Label72), nullptr, 8, 132, 100, 16, 72, "Induktivit\u00e4t", 0},
     {C(Edit11), nullptr, 8, 150, 84, 22, 0, nullptr, kLime, CAP(Label72)},
-    {C(ComboBox14), nullptr, 96, 150, 52, 22, 0, "nH\n\u00b5H\nmH\nH", kYellow, CAP(Label72)},
+    {C(ComboBox14), nullptr, 96, 150, 52, 22, 0, cat::InductanceUnitsText, kYellow, CAP(Label72)},
     {C(Label73), nullptr, 160, 132, 100, 16, 73, "Windungszahl", 0},
     {C(Label66), nullptr, 160, 152, 70, 18, 0, "", kWhite | kCentre, CAP(Label73)},
     {C(Label82), nullptr, 270, 132, 100, 16, 82, "Drahtl\u00e4nge", kShowHint},
@@ -70,7 +70,7 @@ constexpr ControlDef<SiferritControls> kSiferritPage[] = {
     {C(GroupBox11), nullptr, 4, 184, 560, 72, 310, " Anwendung ", 0},
     {C(Label93), IN(GroupBox11), 8, 20, 90, 16, 34, "Frequenz", 0},
     {C(Edit12), IN(GroupBox11), 8, 38, 84, 22, 0, nullptr, kLime, CAP(Label93)},
-    {C(ComboBox15), IN(GroupBox11), 96, 38, 56, 22, 0, "Hz\nkHz\nMHz\nGHz", kYellow, CAP(Label93)},
+    {C(ComboBox15), IN(GroupBox11), 96, 38, 56, 22, 0, cat::FrequencyUnitsText, kYellow, CAP(Label93)},
     {C(Label96), IN(GroupBox11), 160, 41, 20, 16, 0, "=>", 0},
     {C(Label95), IN(GroupBox11), 222, 41, 36, 16, 0, "XL = ", 0},
     {C(Label92), IN(GroupBox11), 260, 39, 61, 18, 0, "", kWhite | kRight, CAP(Label95)},
@@ -154,11 +154,11 @@ void TForm1::ComboBox3Change() {
                    SizeInches(s, cat::SiferritOuterDiameterInch, cat::SiferritInnerDiameterInch,
                               cat::SiferritHeightInch));
 
-    // µi and AL, stored and shown in nH/N²
-    long double AL = size && material ? cat::SiferritAL[s][m] : 0.0L;
+    // µi and AL, stored and shown in nH/N², computed in H/N²
+    const long double ALnH = size && material ? cat::SiferritAL[s][m] : 0.0L;
     Label229->SetCaption(material ? QString::number(cat::SiferritPermeability[m]) : QString());
-    Label65->SetCaption(ToQ(Str(AL, 4, 0)));
-    AL = AL * 1e-9L;
+    Label65->SetCaption(ToQ(Str(ALnH, 4, 0)));
+    const long double AL = ALnH * 1e-9L;
 
     // Ordering code, application and range; for a core not made, the
     // not-available text in the interface language instead

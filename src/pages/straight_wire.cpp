@@ -3,6 +3,7 @@
 // length, with or without skin effect.
 
 #include "app/form1.h"  // a page is a slice of the main window
+#include "catalog/unit_factors.h"
 #include "services/air_coil.h"
 #include "services/measure.h"
 #include "services/text_format.h"
@@ -26,7 +27,7 @@ void TForm1::ComboBox21Change() {
         const int i = ComboBox21->ItemIndex();
         d = i < 0 ? 0.0L
                   : fp::Mul(GaugeDiameterInch(GaugeNumber(ComboBox21->itemText(i).toStdString())),
-                            2.54L);
+                            catalog::kCentimetresPerInch);
     }
     const long double l = TypedCentimetres(Edit23);
     const long double c = RadioButton2->Checked() ? kSkinEffect : kEvenCurrent;

@@ -35,7 +35,7 @@ namespace {
 constexpr ControlDef<UnknownCoreControls> kUnknownCorePage[] = {
     {C(Label51), nullptr, 8, 8, 100, 16, 51, "Induktivit\u00e4t", 0},
     {C(Edit4), nullptr, 8, 26, 84, 22, 0, nullptr, kLime, CAP(Label51)},
-    {C(ComboBox8), nullptr, 96, 26, 52, 22, 0, "nH\n\u00b5H\nmH\nH", kYellow, CAP(Label51)},
+    {C(ComboBox8), nullptr, 96, 26, 52, 22, 0, cat::InductanceUnitsText, kYellow, CAP(Label51)},
     {C(Label168), nullptr, 170, 8, 100, 16, 168, "Al-Wert", 0},
     {C(Edit20), nullptr, 170, 26, 84, 22, 470, nullptr, kLime | kShowHint, CAP(Label168)},
     {C(ComboBox7), nullptr, 258, 26, 118, 22, 407,
@@ -79,7 +79,7 @@ constexpr ControlDef<UnknownCoreControls> kUnknownCorePage[] = {
     {C(GroupBox13), nullptr, 4, 184, 560, 72, 310, " Anwendung ", 0},
     {C(Label230), IN(GroupBox13), 8, 20, 90, 16, 34, "Frequenz", 0},
     {C(Edit27), IN(GroupBox13), 8, 38, 84, 22, 0, nullptr, kLime, CAP(Label230)},
-    {C(ComboBox20), IN(GroupBox13), 96, 38, 56, 22, 0, "Hz\nkHz\nMHz\nGHz", kYellow, CAP(Label230)},
+    {C(ComboBox20), IN(GroupBox13), 96, 38, 56, 22, 0, cat::FrequencyUnitsText, kYellow, CAP(Label230)},
     {C(Label231), IN(GroupBox13), 160, 41, 20, 16, 0, "=>", 0},
     {C(Label232), IN(GroupBox13), 222, 41, 36, 16, 0, "XL =", 0},
     {C(Label233), IN(GroupBox13), 260, 39, 68, 18, 0, "", kWhite | kRight, CAP(Label232)},
@@ -142,11 +142,11 @@ void TForm1::BuildUnknownCorePage() {
 void TForm1::Edit4KeyPress(char32_t& key) { FilterTypedKey(key); }
 
 void TForm1::Edit4Change() {
-    // AL, typed in the unit of its list, in henry per turn squared
-    long double AL = Read(Edit20);
-    if (ComboBox7->ItemIndex() == 1) AL = AL / 10.0L;
-    if (ComboBox7->ItemIndex() == 2) AL = AL / 1000.0L;
-    AL = AL * 1e-9L;
+    // AL, typed in the unit of its list, brought to nH/N², computed in H/N²
+    const long double typed = Read(Edit20);
+    const int unit = ComboBox7->ItemIndex();
+    const long double ALnH = unit == 1 ? typed / 10.0L : unit == 2 ? typed / 1000.0L : typed;
+    const long double AL = ALnH * 1e-9L;
 
     // Turns for the wanted inductance; an AL of 0 has none, and is no error
     const long double L = ReadIn(Edit4, ComboBox8, cat::InductanceUnitFactor);

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "catalog/unit_factors.h"
 #include "services/calc_error.h"
 #include "services/text_format.h"
 
@@ -64,9 +65,9 @@ std::string PrefixedUnit(const Band (&bands)[N], const std::string& unit, long d
     return x == 0 ? unit : BandOf(bands, x).prefix + unit;
 }
 
-constexpr long double kInch = 25.4L;
-constexpr long double kFoot = 304.8L;
-constexpr long double kYard = 914.4L;
+using catalog::kMillimetresPerFoot;
+using catalog::kMillimetresPerInch;
+using catalog::kMillimetresPerYard;
 
 // GaugeDiameter: d = 10^(-(n + kGaugeOffset) / kGaugeSlope) inch.
 constexpr long double kGaugeOffset = 9.6954L;
@@ -87,20 +88,20 @@ std::string FormatMetricLengthUnit(const std::string& unit, long double x) {
 }
 
 std::string FormatImperialLength(long double x) {
-    if (x >= kYard) return Str(x / kYard, 3, 3);
-    if (x >= kFoot) return Str(x / kFoot, 3, 3);
-    return Str(x / kInch, 3, 3);
+    if (x >= kMillimetresPerYard) return Str(x / kMillimetresPerYard, 3, 3);
+    if (x >= kMillimetresPerFoot) return Str(x / kMillimetresPerFoot, 3, 3);
+    return Str(x / kMillimetresPerInch, 3, 3);
 }
 
 std::string FormatImperialLengthUnit(long double x) {
-    if (x >= kYard) return " yd";
-    if (x >= kFoot) return " ft";
+    if (x >= kMillimetresPerYard) return " yd";
+    if (x >= kMillimetresPerFoot) return " ft";
     return " in";
 }
 
 std::string DiameterToAWG(long double d) {
     if (!(d > 0)) return "xxx";
-    const long double g = -kGaugeOffset - kGaugeSlope * log10l(d / kInch);
+    const long double g = -kGaugeOffset - kGaugeSlope * log10l(d / kMillimetresPerInch);
     // Compared as a long double so that no value can leave an integer's range
     // (an infinite diameter gives g = -inf).
     const long double n = truncl(g);

@@ -1,8 +1,15 @@
 #include "services/tools_math.h"
 
+#include "catalog/unit_factors.h"
 #include "services/calc_error.h"
 
 namespace pelmora {
+
+using catalog::kFeetPerYard;
+using catalog::kInchesPerFoot;
+using catalog::kMetresPerFoot;
+using catalog::kMetresPerYard;
+using catalog::kMillimetresPerInch;
 
 long double ResonantFrequency(long double Lf, long double L, long double Cf, long double C) {
     const long double LC = fp::Mul(fp::Mul(fp::Mul(Lf, L), Cf), C);
@@ -34,9 +41,9 @@ long double CopperResistance(long double l, long double d, long double t) {
 long double FeetOrYardsToMetres(long double x, int unit) {
     switch (unit) {
         case 0:
-            return fp::Mul(x, 0.3048L);
+            return fp::Mul(x, kMetresPerFoot);
         case 1:
-            return fp::Mul(x, 0.9144L);
+            return fp::Mul(x, kMetresPerYard);
         default:
             return 0.0L;
     }
@@ -45,11 +52,13 @@ long double FeetOrYardsToMetres(long double x, int unit) {
 long double ImperialToMetres(long double x, int unit) {
     switch (unit) {
         case 0:
-            return fp::Div(fp::Mul(x, 25.4L), 1000.0L);
+            return fp::Div(fp::Mul(x, kMillimetresPerInch), 1000.0L);
         case 1:
-            return fp::Div(fp::Mul(fp::Mul(x, 25.4L), 12.0L), 1000.0L);
+            return fp::Div(fp::Mul(fp::Mul(x, kMillimetresPerInch), kInchesPerFoot), 1000.0L);
         case 2:
-            return fp::Div(fp::Mul(fp::Mul(fp::Mul(x, 25.4L), 12.0L), 3.0L), 1000.0L);
+            return fp::Div(
+                fp::Mul(fp::Mul(fp::Mul(x, kMillimetresPerInch), kInchesPerFoot), kFeetPerYard),
+                1000.0L);
         default:
             return 0.0L;
     }

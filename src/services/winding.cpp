@@ -1,5 +1,8 @@
 #include "services/winding.h"
 
+#include <iterator>
+
+#include "catalog/unit_factors.h"
 #include "services/calc_error.h"
 #include "services/text_format.h"
 
@@ -47,8 +50,21 @@ std::optional<long double> WindingFluxGauss(long double V, long double Ae, long 
     return std::nullopt;
 }
 
+namespace {
+
+// The gauss in one of the flux-unit list's entry at a position, by a rule that
+// gives a number for every position, a list without selection included.
+constexpr int GaussPerFluxUnit(int position) { return position * 9 + 1; }
+static_assert([] {
+    for (int i = 0; i < static_cast<int>(std::size(catalog::FluxUnitGauss)); ++i)
+        if (GaussPerFluxUnit(i) != catalog::FluxUnitGauss[i]) return false;
+    return true;
+}());
+
+}  // namespace
+
 bool FluxAboveMaximum(int fluxUnit, long double flux, int maxUnit, long double maximum) {
-    return (fluxUnit * 9 + 1) * flux > (maxUnit * 9 + 1) * maximum;
+    return GaussPerFluxUnit(fluxUnit) * flux > GaussPerFluxUnit(maxUnit) * maximum;
 }
 
 CoreLoss IronPowderCoreLoss(long double a, long double b, long double c, long double d,

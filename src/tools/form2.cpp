@@ -22,36 +22,32 @@ namespace {
 #define C(name) PELMORA_CONTROL(ResonanceControls, name)
 #define IN(name) PELMORA_PARENT(ResonanceControls, name)
 
-constexpr const char* kHenry = "nH\n\u00b5H\nmH\nH";
-constexpr const char* kFarad = "pF\nnF\n\u00b5F\nmF\nF";
-constexpr const char* kHertz = "Hz\nkHz\nMHz\nGHz";
-
 // clang-format off
 constexpr ControlDef<ResonanceControls> kResonanceWindow[] = {
     {C(GroupBox1), nullptr, 4, 2, 356, 64, 0,
      "--------- L ------------------- C --------------- f -------------", 0},
     {C(Edit1), IN(GroupBox1), 6, 28, 50, 22, 0, nullptr, kLime},
-    {C(ComboBox1), IN(GroupBox1), 58, 28, 52, 22, 0, kHenry, kYellow},
+    {C(ComboBox1), IN(GroupBox1), 58, 28, 52, 22, 0, cat::InductanceUnitsText, kYellow},
     {C(Edit2), IN(GroupBox1), 124, 28, 50, 22, 0, nullptr, kLime},
-    {C(ComboBox2), IN(GroupBox1), 176, 28, 52, 22, 0, kFarad, kYellow},
+    {C(ComboBox2), IN(GroupBox1), 176, 28, 52, 22, 0, cat::CapacitanceUnitsText, kYellow},
     {C(Label1), IN(GroupBox1), 236, 27, 74, 24, 0, "", kWhite | kCentre},
     {C(Label2), IN(GroupBox1), 312, 30, 40, 20, 0, "MHz", kBlue},
 
     {C(GroupBox2), nullptr, 4, 68, 356, 64, 0,
      "--------- L ------------------- f ---------------- C ------------", 0},
     {C(Edit3), IN(GroupBox2), 6, 28, 50, 22, 0, nullptr, kLime},
-    {C(ComboBox3), IN(GroupBox2), 58, 28, 52, 22, 0, kHenry, kYellow},
+    {C(ComboBox3), IN(GroupBox2), 58, 28, 52, 22, 0, cat::InductanceUnitsText, kYellow},
     {C(Edit4), IN(GroupBox2), 124, 28, 50, 22, 0, nullptr, kLime},
-    {C(ComboBox4), IN(GroupBox2), 176, 28, 52, 22, 0, kHertz, kYellow},
+    {C(ComboBox4), IN(GroupBox2), 176, 28, 52, 22, 0, cat::FrequencyUnitsText, kYellow},
     {C(Label3), IN(GroupBox2), 236, 27, 74, 24, 0, "", kWhite | kCentre},
     {C(Label4), IN(GroupBox2), 312, 30, 40, 20, 0, "pF", kBlue},
 
     {C(GroupBox3), nullptr, 4, 134, 356, 64, 0,
      "--------- C ------------------- f ---------------- L ------------", 0},
     {C(Edit5), IN(GroupBox3), 6, 28, 50, 22, 0, nullptr, kLime},
-    {C(ComboBox5), IN(GroupBox3), 58, 28, 52, 22, 0, kFarad, kYellow},
+    {C(ComboBox5), IN(GroupBox3), 58, 28, 52, 22, 0, cat::CapacitanceUnitsText, kYellow},
     {C(Edit6), IN(GroupBox3), 124, 28, 50, 22, 0, nullptr, kLime},
-    {C(ComboBox6), IN(GroupBox3), 176, 28, 52, 22, 0, kHertz, kYellow},
+    {C(ComboBox6), IN(GroupBox3), 176, 28, 52, 22, 0, cat::FrequencyUnitsText, kYellow},
     {C(Label5), IN(GroupBox3), 236, 27, 74, 24, 0, "", kWhite | kCentre},
     {C(Label6), IN(GroupBox3), 312, 30, 40, 20, 0, "\u00b5H", kBlue},
 };

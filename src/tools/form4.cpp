@@ -5,6 +5,7 @@
 #include "tools/form4.h"
 
 #include "app/form1.h"  // its language items, which every window takes its language from
+#include "catalog/unit_factors.h"
 #include "platform/form_builder.h"
 #include "platform/locale.h"
 #include "services/measure.h"
@@ -106,7 +107,8 @@ void TForm4::Edit1Change() {
 
     long double d;
     if (ImperialUnits)
-        d = fp::Mul(GaugeDiameterInch(GaugeNumber(ComboBox2->Text().toStdString())), 25.4L);
+        d = fp::Mul(GaugeDiameterInch(GaugeNumber(ComboBox2->Text().toStdString())),
+                    catalog::kMillimetresPerInch);
     else
         d = Read(ComboBox2);
 

@@ -4,6 +4,7 @@
 #include "tools/form5.h"
 
 #include "app/form1.h"  // its language items, which every window takes its language from
+#include "catalog/unit_factors.h"
 #include "platform/form_builder.h"
 #include "services/measure.h"
 #include "services/text_format.h"
@@ -121,7 +122,7 @@ void TForm5::Edit2Change() {
 
 void TForm5::ComboBox3Change() {
     const long double d = GaugeDiameterInch(GaugeNumber(ComboBox3->Text().toStdString()));
-    Label3->SetCaption(ToQ(Str(d * 25.4L, 3, 3)));
+    Label3->SetCaption(ToQ(Str(d * catalog::kMillimetresPerInch, 3, 3)));
     Label13->SetCaption(ToQ(Str(d, 3, 6) + " in"));
 }
 

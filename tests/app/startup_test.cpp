@@ -1,7 +1,11 @@
 // Start-up in different locales.
 
+#include <span>
+
+#include "catalog/unit_factors.h"
 #include "platform/application.h"
 #include "support/program_fixture.h"
+#include "tools/form2.h"
 
 namespace pelmora::testing {
 namespace {
@@ -72,6 +76,33 @@ TEST_F(ProgramTest, gauge_list_and_default_entries) {
     EXPECT_EQ(F().ComboBox10->currentText(), "MHz");
     EXPECT_EQ(F().ComboBox22->currentText(), "G");
     EXPECT_EQ(F().ComboBox23->currentText(), "G");
+}
+
+// The unit lists index their factor tables by position, so a list that shows
+// other entries, fewer or in another order converts with the wrong factor.
+TEST_F(ProgramTest, every_unit_list_shows_the_entries_of_its_catalogue_list_in_order) {
+    Start("en_GB.UTF-8");
+    using Entries = std::span<const char* const>;
+    const Entries henry(catalog::InductanceUnits), hertz(catalog::FrequencyUnits),
+        farad(catalog::CapacitanceUnits), flux(catalog::FluxUnits);
+    TForm1& f = F();
+    TForm2& r = *Form2;
+    const std::pair<TComboBox*, Entries> lists[] = {
+        {f.ComboBox9, henry},  {f.ComboBox10, hertz}, {f.ComboBox22, flux},  {f.ComboBox23, flux},
+        {f.ComboBox12, henry}, {f.ComboBox13, hertz}, {f.ComboBox24, flux},  {f.ComboBox25, flux},
+        {f.ComboBox14, henry}, {f.ComboBox15, hertz}, {f.ComboBox18, henry}, {f.ComboBox19, hertz},
+        {f.ComboBox8, henry},  {f.ComboBox20, hertz}, {f.ComboBox11, henry}, {r.ComboBox1, henry},
+        {r.ComboBox2, farad},  {r.ComboBox3, henry},  {r.ComboBox4, hertz},  {r.ComboBox5, farad},
+        {r.ComboBox6, hertz},
+    };
+    for (const auto& [list, entries] : lists) {
+        QStringList expected;
+        for (const char* entry : entries) expected << QString::fromUtf8(entry);
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i) shown << list->itemText(i);
+        EXPECT_EQ(shown, expected) << list->window()->objectName().toStdString() << "."
+                                   << list->objectName().toStdString();
+    }
 }
 
 TEST_F(ProgramTest, LC_ALL_overrides_LANG_and_LC_NUMERIC_gives_the_separator) {
