@@ -5,12 +5,13 @@
 #include <QScreen>
 #include <QWindow>
 #include <initializer_list>
+#include <span>
 
-#include "app/form1.h"
 #include "platform/application.h"
 #include "platform/form_builder.h"
 #include "services/strings.h"
 #include "shared/globals.h"
+#include "shared/languages.h"
 #include "shared/pictures.h"
 
 namespace pelmora {
@@ -165,25 +166,25 @@ constexpr const char* kFrenchCredits[] = {
 #undef WEB2
 #undef WEB3
 
-template <std::size_t N>
-QStringList ToList(const char* const (&rows)[N]) {
-    QStringList lines;
-    lines.reserve(N);
-    for (const char* row : rows) lines << QString::fromUtf8(row);
-    return lines;
-}
+constexpr struct {
+    const InterfaceLanguage* language;
+    std::span<const char* const> lines;
+} kCredits[] = {
+    {&kGermanLanguage, kGermanCredits},
+    {&kEnglishLanguage, kEnglishCredits},
+    {&kFrenchLanguage, kFrenchCredits},
+};
+static_assert(FollowsLanguages(kCredits));
 
-const QStringList& GermanCredits() {
-    static const QStringList lines = ToList(kGermanCredits);
-    return lines;
-}
-const QStringList& EnglishCredits() {
-    static const QStringList lines = ToList(kEnglishCredits);
-    return lines;
-}
-const QStringList& FrenchCredits() {
-    static const QStringList lines = ToList(kFrenchCredits);
-    return lines;
+// Made on the language's first use.
+const QStringList& CreditLines(const InterfaceLanguage& language) {
+    static QStringList made[std::size(kCredits)];
+    const std::size_t i = LanguageIndex(language);
+    if (made[i].isEmpty()) {
+        made[i].reserve(static_cast<qsizetype>(kCredits[i].lines.size()));
+        for (const char* row : kCredits[i].lines) made[i] << QString::fromUtf8(row);
+    }
+    return made[i];
 }
 
 // A bold face of the given pixel size; the Windows faces the window was
@@ -264,42 +265,29 @@ void TAboutBox::Build() {
 }
 
 void TAboutBox::FormCreate() {
-    Form1->English1->Click();
-    FillCredits(QStringLiteral("EN"));
-    if (StartupLanguage == u"07") {
-        Form1->Deutsch1->Click();
-        FillCredits(QStringLiteral("DE"));
-    }
-    if (StartupLanguage == u"0C") {
-        Form1->Francais1->Click();
-        FillCredits(QStringLiteral("FR"));
-    }
+    ForStartupLanguage([this](const InterfaceLanguage& language) {
+        ClickLanguageItem(language);
+        FillCredits(QLatin1String(language.credits));
+    });
 }
 
 void TAboutBox::FillCredits(const QString& code) {
     ScrollingCredits1->SetShowHint(true);
-    auto load = [this](const QStringList& lines, int offset) {
-        ScrollingCredits1->SetCredits(lines);
-        ScrollingCredits1->SetHint(QString::fromStdString(LoadLanguageString(861, offset)));
-    };
-    if (code == u"DE") load(GermanCredits(), kGerman);
-    if (code == u"FR") load(FrenchCredits(), kFrench);
-    if (code == u"EN") load(EnglishCredits(), kEnglish);
+    for (const InterfaceLanguage& language : kLanguages) {
+        if (code != QLatin1String(language.credits)) continue;
+        ScrollingCredits1->SetCredits(CreditLines(language));
+        ScrollingCredits1->SetHint(
+            QString::fromStdString(LoadLanguageString(861, language.offset)));
+    }
 }
 
-void TAboutBox::Image1Click() {
-    Form1->Deutsch1Click();
-    FillCredits(QStringLiteral("DE"));
-}
+void TAboutBox::Image1Click() { FlagClick(kGermanLanguage); }
+void TAboutBox::Image2Click() { FlagClick(kEnglishLanguage); }
+void TAboutBox::Image4Click() { FlagClick(kFrenchLanguage); }
 
-void TAboutBox::Image2Click() {
-    Form1->English1Click();
-    FillCredits(QStringLiteral("EN"));
-}
-
-void TAboutBox::Image4Click() {
-    Form1->Francais1Click();
-    FillCredits(QStringLiteral("FR"));
+void TAboutBox::FlagClick(const InterfaceLanguage& language) {
+    RunLanguageHandler(language);
+    FillCredits(QLatin1String(language.credits));
 }
 
 void TAboutBox::FormKeyDown(int key, Qt::KeyboardModifiers shift, Qt::MouseButtons buttons) {

@@ -13,6 +13,8 @@ class QWindow;
 
 namespace pelmora {
 
+struct InterfaceLanguage;
+
 namespace about {
 
 using platform::TBitBtn;
@@ -56,8 +58,9 @@ public:
     TAboutBox();
 
     void FormCreate();
-    // Loads the credit lines and the credits hint of "DE", "EN" or "FR";
-    // any other code loads nothing. The hint is switched on whatever the code.
+    // Loads the credit lines and the credits hint of a language's credits
+    // code (shared/languages.h); any other code loads nothing. The hint is
+    // switched on whatever the code.
     void FillCredits(const QString& code);
     void Image1Click();
     void Image2Click();
@@ -81,6 +84,9 @@ protected:
 
 private:
     void Build();
+    // A flag: the main window's handler of its language's item, then that
+    // language's credits.
+    void FlagClick(const InterfaceLanguage& language);
     void PaintPictures();
     QPointer<QWindow> previewed_;
     bool picturesPainted_ = false;

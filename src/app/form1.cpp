@@ -10,6 +10,7 @@
 #include "platform/help.h"
 #include "platform/locale.h"
 #include "shared/globals.h"
+#include "shared/languages.h"
 #include "shared/pictures.h"
 #include "tools/form2.h"
 #include "tools/form3.h"
@@ -261,10 +262,9 @@ void TForm1::Info1Click() {
 }
 
 void TForm1::Help1Click() {
-    const std::pair<const char*, const char*> files[] = {
-        {"&Hilfe", "pelmora12_d.hlp"}, {"&Help", "pelmora12_e.hlp"}, {"&Aide", "pelmora12_f.hlp"}};
-    for (auto [caption, file] : files) {
-        if (Help1->Caption() == QLatin1String(caption)) {
+    for (const InterfaceLanguage& language : kLanguages) {
+        const char* file = language.helpFile;
+        if (Help1->Caption() == QLatin1String(language.helpCaption)) {
             App().HelpFile = HelpFilePath(file);
             platform::HelpCommand(platform::kHelpContents, 0);
         }

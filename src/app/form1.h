@@ -17,6 +17,8 @@
 
 namespace pelmora {
 
+struct InterfaceLanguage;
+
 using platform::TComboBox;
 using platform::TEdit;
 using platform::TGroupBox;
@@ -124,13 +126,7 @@ private:
     // A help file in the folder of the program's executable.
     static QString HelpFilePath(const char* file);
     void SwitchDisplaySystem(bool imperial);
-    void SwitchLanguage(int offset, TMenuItem* item, const char* credits, const char* helpFile);
+    void SwitchLanguage(const InterfaceLanguage& language);
 };
-
-// What every later window's create handler ends with, and the main window's
-// own: a click of the main window's English item, then of the German or
-// French one for a German or French start-up language, so that the new
-// window takes that language. Defined with the language handlers.
-void ReapplyStartupLanguage();
 
 }  // namespace pelmora

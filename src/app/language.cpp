@@ -7,19 +7,36 @@
 #include "app/form1.h"
 #include "platform/application.h"
 #include "platform/relabel.h"
-#include "services/strings.h"
-#include "shared/globals.h"
+#include "shared/languages.h"
 
 namespace pelmora {
 
-void TForm1::SwitchLanguage(int offset, TMenuItem* item, const char* credits,
-                            const char* helpFile) {
-    platform::RelabelAllForms(offset);
-    platform::SetQtLanguage(offset);
-    Deutsch1->SetChecked(item == Deutsch1);
-    English1->SetChecked(item == English1);
-    Francais1->SetChecked(item == Francais1);
-    LanguageOffset = offset;
+namespace {
+
+// Each language's menu item and its handler.
+constexpr struct {
+    const InterfaceLanguage* language;
+    TMenuItem* TForm1::*item;
+    void (TForm1::*handler)();
+} kLanguageItems[] = {
+    {&kGermanLanguage, &TForm1::Deutsch1, &TForm1::Deutsch1Click},
+    {&kEnglishLanguage, &TForm1::English1, &TForm1::English1Click},
+    {&kFrenchLanguage, &TForm1::Francais1, &TForm1::Francais1Click},
+};
+static_assert(FollowsLanguages(kLanguageItems));
+
+TMenuItem* LanguageItem(TForm1* form, const InterfaceLanguage& language) {
+    return form->*kLanguageItems[LanguageIndex(language)].item;
+}
+
+}  // namespace
+
+void TForm1::SwitchLanguage(const InterfaceLanguage& language) {
+    platform::RelabelAllForms(language.offset);
+    platform::SetQtLanguage(language.offset);
+    for (const InterfaceLanguage& each : kLanguages)
+        LanguageItem(this, each)->SetChecked(&each == &language);
+    LanguageOffset = language.offset;
     // The pages whose texts depend on the language
     ComboBox21Change();
     ComboBox1Change();
@@ -27,23 +44,27 @@ void TForm1::SwitchLanguage(int offset, TMenuItem* item, const char* credits,
     ComboBox5Change();
     ComboBox16Change();
     // The About window's credits, once it exists
-    if (AboutBox) AboutBox->FillCredits(QLatin1String(credits));
+    if (AboutBox) AboutBox->FillCredits(QLatin1String(language.credits));
 
-    platform::App().HelpFile = HelpFilePath(helpFile);
+    platform::App().HelpFile = HelpFilePath(language.helpFile);
 }
 
 QString TForm1::HelpFilePath(const char* file) {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(file));
 }
 
-void TForm1::English1Click() { SwitchLanguage(kEnglish, English1, "EN", "pelmora12_e.hlp"); }
-void TForm1::Deutsch1Click() { SwitchLanguage(kGerman, Deutsch1, "DE", "pelmora12_d.hlp"); }
-void TForm1::Francais1Click() { SwitchLanguage(kFrench, Francais1, "FR", "pelmora12_f.hlp"); }
+void TForm1::English1Click() { SwitchLanguage(kEnglishLanguage); }
+void TForm1::Deutsch1Click() { SwitchLanguage(kGermanLanguage); }
+void TForm1::Francais1Click() { SwitchLanguage(kFrenchLanguage); }
 
-void ReapplyStartupLanguage() {
-    Form1->English1->Click();
-    if (StartupLanguage == u"07") Form1->Deutsch1->Click();
-    if (StartupLanguage == u"0C") Form1->Francais1->Click();
+void ClickLanguageItem(const InterfaceLanguage& language) {
+    LanguageItem(Form1, language)->Click();
 }
+
+void RunLanguageHandler(const InterfaceLanguage& language) {
+    (Form1->*kLanguageItems[LanguageIndex(language)].handler)();
+}
+
+void ReapplyStartupLanguage() { ForStartupLanguage(ClickLanguageItem); }
 
 }  // namespace pelmora

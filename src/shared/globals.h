@@ -26,7 +26,7 @@ inline TForm5* Form5 = nullptr;
 
 // Values at load; ResetShared() brings them back for a new start.
 inline QString DecimalSep;       // the locale's decimal separator, read last at start-up
-inline QString StartupLanguage;  // "07" German, "0C" French, anything else English
+inline QString StartupLanguage;  // see kLanguages (shared/languages.h)
 inline bool USLocale = false;    // the user's default language is 1033
 inline bool ImperialUnits = false;
 inline QStringList AWGList;  // the 44 gauge names, "0000" to "40"

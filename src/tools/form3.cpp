@@ -6,11 +6,11 @@
 
 #include <utility>
 
-#include "app/form1.h"  // its language items, which every window takes its language from
 #include "platform/form_builder.h"
 #include "services/ring_core.h"
 #include "services/text_format.h"
 #include "shared/globals.h"
+#include "shared/languages.h"
 #include "shared/readouts.h"
 
 namespace pelmora {

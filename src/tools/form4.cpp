@@ -4,13 +4,13 @@
 
 #include "tools/form4.h"
 
-#include "app/form1.h"  // its language items, which every window takes its language from
 #include "catalog/unit_factors.h"
 #include "platform/form_builder.h"
 #include "platform/locale.h"
 #include "services/measure.h"
 #include "services/tools_math.h"
 #include "shared/globals.h"
+#include "shared/languages.h"
 #include "shared/readouts.h"
 
 namespace pelmora {
