@@ -6,9 +6,6 @@
 #include <QString>
 #include <QWidget>
 
-class QProxyStyle;
-class QStyle;
-
 namespace pelmora::platform {
 
 class Timer;
@@ -35,12 +32,5 @@ private:
 
 // The application's one hint window; created when hints are turned on.
 TShadowedHintWindow* HintWindow();
-
-// The widget style the program runs with: Fusion in the program's colours
-// (Application::ProgramPalette, whatever the desktop theme), with the tooltip
-// delay following the application's hint pause, pick lists that drop down
-// with their number of visible entries, and typed-entry combo boxes drawn as
-// edit boxes.
-QStyle* CreateProgramStyle();
 
 }  // namespace pelmora::platform

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "platform/application.h"
-#include "platform/hint_window.h"
+#include "platform/look.h"
 #include "platform/relabel.h"
 #include "services/strings.h"
 #include "support/rendering.h"

@@ -1,12 +1,13 @@
 // The forms keep their own colours under a dark desktop theme: black text on
 // white results, yellow pick lists and lime inputs, the help viewer included.
 
+#include "platform/look.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHash>
 #include <QTextBrowser>
 
-#include "platform/application.h"
 #include "platform/help.h"
 #include "support/program_fixture.h"
 #include "support/rendering.h"
@@ -44,7 +45,7 @@ protected:
 TEST_F(DarkDesktop, results_pick_lists_inputs_and_captions_keep_the_forms_colours) {
     Retype(F().Edit1, "10");
     Retype(F().Edit3, "7");
-    const QColor face = platform::Application::ProgramPalette().color(QPalette::Window);
+    const QColor face = platform::ProgramPalette().color(QPalette::Window);
     const struct {
         QWidget* widget;
         QColor background;
