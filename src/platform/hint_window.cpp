@@ -61,10 +61,9 @@ void TShadowedHintWindow::paintEvent(QPaintEvent*) {
     // A soft shadow right and below, darkest next to the body.
     for (int i = kShadow; i >= 1; --i)
         p.fillRect(body.translated(i, i), QColor(0, 0, 0, 55 - 10 * i));
-    p.fillRect(body, QColor(0xFF, 0xFF, 0xE1));
-    p.setPen(QColor(0, 0, 0));
-    p.drawRect(body.adjusted(0, 0, -1, -1));
+    p.fillRect(body, palette().color(QPalette::ToolTipBase));
     p.setPen(palette().color(QPalette::ToolTipText));
+    p.drawRect(body.adjusted(0, 0, -1, -1));
     p.drawText(body.adjusted(kPadding + 1, kPadding, -kPadding, -kPadding),
                Qt::AlignLeft | Qt::AlignVCenter, text_);
 }

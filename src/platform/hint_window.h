@@ -1,6 +1,8 @@
 #pragma once
 // Tooltips: the short part of a control's hint, shown after the application's
-// hint pause in a hint window with a drop shadow, hidden after 2500 ms.
+// hint pause in a hint window with a drop shadow, hidden after 2500 ms. The
+// window is drawn in its palette's tooltip colours, framed as Qt's own tooltip
+// is, in the text colour.
 
 #include <QPixmap>
 #include <QString>
