@@ -30,7 +30,6 @@ QPalette ProgramPalette();
 QStyle* CreateProgramStyle();
 
 enum Look : unsigned {
-    kNone = 0,
     kLime = 1u << 0,        // typed input
     kYellow = 1u << 1,      // pick list
     kWhite = 1u << 2,       // result label

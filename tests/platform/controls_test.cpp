@@ -10,7 +10,6 @@
 #include <QTest>
 #include <memory>
 
-#include "platform/application.h"
 #include "platform/look.h"
 #include "platform/relabel.h"
 #include "services/strings.h"
