@@ -10,7 +10,7 @@
 #include "app/form1.h"
 #include "app/program.h"
 #include "bench/bench.h"
-#include "platform/hint_window.h"
+#include "platform/look.h"
 #include "shared/globals.h"
 
 int main(int argc, char** argv) {

@@ -112,9 +112,8 @@ QIcon CopyFromToolPicture() {
     p.drawPath(sheet);
     p.drawPolyline(QPolygonF({QPointF(11.5, 1.5), QPointF(11.5, 4.5), QPointF(14.5, 4.5)}));
     // The arrow from the left into the sheet.
-    const QColor red(0xd8, 0x10, 0x10);
     p.setPen(Qt::NoPen);
-    p.setBrush(red);
+    p.setBrush(kMarkRed);
     p.drawRect(QRectF(1.0, 7.0, 6.0, 3.0));
     p.drawPolygon(QPolygonF({QPointF(6.0, 4.0), QPointF(11.0, 8.5), QPointF(6.0, 13.0)}));
     p.end();

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPointer>
 #include <QThread>
 #include <QToolTip>
@@ -18,13 +19,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <utility>
 
 #include "platform/component.h"
-#include "platform/controls.h"
 #include "platform/help.h"
 #include "platform/hint_window.h"
 #include "platform/locale.h"
+#include "platform/look.h"
 #include "services/calc_error.h"
 #include "services/strings.h"
 
@@ -65,40 +65,6 @@ constexpr const char* kThemedClasses[] = {
 };
 
 }  // namespace
-
-QPalette Application::ProgramPalette() {
-    const QColor face(0xF0, 0xF0, 0xF0);
-    const QColor grey(0x6D, 0x6D, 0x6D);
-    const std::pair<QPalette::ColorRole, QColor> roles[] = {
-        {QPalette::Window, face},
-        {QPalette::WindowText, Qt::black},
-        {QPalette::Base, Qt::white},
-        {QPalette::AlternateBase, QColor(0xF7, 0xF7, 0xF7)},
-        {QPalette::Text, Qt::black},
-        {QPalette::Button, face},
-        {QPalette::ButtonText, Qt::black},
-        {QPalette::BrightText, Qt::white},
-        {QPalette::Light, Qt::white},
-        {QPalette::Midlight, QColor(0xE3, 0xE3, 0xE3)},
-        {QPalette::Mid, QColor(0xA0, 0xA0, 0xA0)},
-        {QPalette::Dark, QColor(0xA0, 0xA0, 0xA0)},
-        {QPalette::Shadow, QColor(0x69, 0x69, 0x69)},
-        {QPalette::Highlight, QColor(0x00, 0x78, 0xD7)},
-        {QPalette::HighlightedText, Qt::white},
-        {QPalette::Link, QColor(0x00, 0x00, 0xFF)},
-        {QPalette::LinkVisited, QColor(0x80, 0x00, 0x80)},
-        {QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1)},
-        {QPalette::ToolTipText, Qt::black},
-        {QPalette::PlaceholderText, grey},
-    };
-    QPalette p;
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        for (const auto& [role, colour] : roles) p.setColor(g, role, colour);
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, role, grey);
-    p.setColor(QPalette::Disabled, QPalette::Highlight, grey);
-    return p;
-}
 
 void Application::SetUp(const QString& name, const QString& desktopFileName, const QIcon& icon) {
     if (!setUp_) {

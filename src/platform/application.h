@@ -4,17 +4,16 @@
 // failure a handler leaves unhandled.
 
 #include <QObject>
-#include <QPalette>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QApplication;
 class QIcon;
 class QMenu;
 class QMenuBar;
-#include <functional>
-#include <vector>
 
 namespace pelmora::platform {
 
@@ -26,19 +25,13 @@ public:
 
     // Prepares the toolkit for the program's windows; run before the first
     // is created, again at every new start. Sets the program's style and its
-    // one fixed palette (below), the application's name, desktop file name
+    // one fixed palette (look.h), the application's name, desktop file name
     // (which ties the windows to their launcher) and window icon (which every
     // window and message box shows), and makes a request to quit end the
     // message loop at once: Qt's own quit first asks every window to close,
     // and a tool window that only hides on closing would cancel it, leaving
     // the program running with no window shown.
     void SetUp(const QString& name, const QString& desktopFileName, const QIcon& icon);
-
-    // The forms' colours: black text on the face colour, white fields,
-    // whatever palette the desktop theme hands the program. Every role of
-    // every colour group is set, and the program's style polishes every
-    // palette into them, so nothing of a dark theme shows through.
-    static QPalette ProgramPalette();
 
     QString Title;
 

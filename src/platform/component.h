@@ -4,8 +4,6 @@
 // long part, and the help context number of F1.
 
 #include <QString>
-#include <QStringList>
-#include <functional>
 #include <type_traits>
 
 class QObject;
@@ -23,11 +21,9 @@ enum class Kind {
     Panel,
     TabSheet,
     GroupBox,
-    CheckBox,
     ComboBox,
     Edit,
     Image,
-    RadioGroup,
     Other,
 };
 
@@ -49,8 +45,6 @@ public:
     // The text a window's layout gives the control: its caption, or a list's
     // entries.
     virtual void SetDesignText(const QString& text) { SetCaption(text); }
-    // Replaces item k of an item list by text(k); lists only.
-    virtual void SetItemTexts(const std::function<QString(int)>&) {}
     // Fonts, colours and alignment from a layout's look flags (look.h).
     virtual void SetLook(unsigned look);
 

@@ -503,7 +503,7 @@ void Open(const QString& topic) {
 
 }  // namespace
 
-void HelpCommand(int command, int data) {
+void HelpCommand(HelpCommandId command, int data) {
     switch (command) {
         case kHelpContext:
             Open(QString::number(data));
@@ -516,8 +516,6 @@ void HelpCommand(int command, int data) {
                 delete v;
                 v = nullptr;
             }
-            break;
-        default:
             break;
     }
 }

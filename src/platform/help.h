@@ -23,9 +23,9 @@ namespace pelmora::platform {
 
 enum HelpCommandId { kHelpContext = 1, kHelpQuit = 2, kHelpContents = 3 };
 
-// HELP_CONTEXT opens the current file at the topic of data, HELP_CONTENTS at
-// its contents, HELP_QUIT closes the viewer.
-void HelpCommand(int command, int data);
+// kHelpContext opens the current file at the topic of data, kHelpContents at
+// its contents, kHelpQuit closes the viewer.
+void HelpCommand(HelpCommandId command, int data);
 
 enum class HelpFileStatus { Shown, Missing, NotARegularFile, Unreadable, Empty, TooLarge, Damaged };
 

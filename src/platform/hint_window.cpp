@@ -2,10 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QScreen>
-#include <QStyleFactory>
-#include <QStyleOption>
 #include <QToolTip>
 
 #include "platform/application.h"
@@ -14,70 +11,8 @@
 namespace pelmora::platform {
 
 namespace {
-
-class ProgramStyle : public QProxyStyle {
-public:
-    ProgramStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* data) const override {
-        if (hint == SH_ToolTip_WakeUpDelay) return App().HintPause();
-        // Pick lists drop down below themselves and show their own number of
-        // entries, not a menu over the whole screen.
-        if (hint == SH_ComboBox_Popup) return 0;
-        return QProxyStyle::styleHint(hint, option, widget, data);
-    }
-
-    // A combo box that leaves the arrow out of its option is a typed entry:
-    // an edit box, its editor over all of it but the frame.
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
-                         const QWidget* widget) const override {
-        if (control == CC_ComboBox && IsEditBox(option)) {
-            if (part == SC_ComboBoxArrow) return {};
-            if (part == SC_ComboBoxEditField) {
-                const int frame = proxy()->pixelMetric(PM_DefaultFrameWidth, option, widget);
-                return option->rect.adjusted(frame, frame, -frame, -frame);
-            }
-        }
-        return QProxyStyle::subControlRect(control, option, part, widget);
-    }
-
-    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                            QPainter* painter, const QWidget* widget) const override {
-        if (control == CC_ComboBox && IsEditBox(option)) {
-            QStyleOptionFrame frame;
-            frame.QStyleOption::operator=(*option);
-            frame.lineWidth = proxy()->pixelMetric(PM_DefaultFrameWidth, option, widget);
-            frame.state |= State_Sunken;
-            proxy()->drawPrimitive(PE_PanelLineEdit, &frame, painter, widget);
-            return;
-        }
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
-    }
-
-    // The program's colours are the style's own: every palette Qt builds
-    // from the desktop theme's (the application's, the theme's palettes for
-    // single classes) is polished into them, whatever roles it sets.
-    void polish(QPalette& palette) override {
-        const QPalette program = Application::ProgramPalette();
-        if (palette == program) return;  // a shared palette stays shared
-        const QPalette::ResolveMask own = palette.resolveMask();
-        palette = program;
-        palette.setResolveMask(own);
-    }
-    using QProxyStyle::polish;
-
-private:
-    static bool IsEditBox(const QStyleOptionComplex* option) {
-        const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
-        return combo && combo->editable && !(combo->subControls & SC_ComboBoxArrow);
-    }
-};
-
 constexpr int kPadding = 3;
-
 }  // namespace
-
-QStyle* CreateProgramStyle() { return new ProgramStyle; }
 
 TShadowedHintWindow::TShadowedHintWindow()
     : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
@@ -126,10 +61,9 @@ void TShadowedHintWindow::paintEvent(QPaintEvent*) {
     // A soft shadow right and below, darkest next to the body.
     for (int i = kShadow; i >= 1; --i)
         p.fillRect(body.translated(i, i), QColor(0, 0, 0, 55 - 10 * i));
-    p.fillRect(body, QColor(0xFF, 0xFF, 0xE1));
-    p.setPen(QColor(0, 0, 0));
-    p.drawRect(body.adjusted(0, 0, -1, -1));
+    p.fillRect(body, palette().color(QPalette::ToolTipBase));
     p.setPen(palette().color(QPalette::ToolTipText));
+    p.drawRect(body.adjusted(0, 0, -1, -1));
     p.drawText(body.adjusted(kPadding + 1, kPadding, -kPadding, -kPadding),
                Qt::AlignLeft | Qt::AlignVCenter, text_);
 }

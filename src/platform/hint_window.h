@@ -1,13 +1,12 @@
 #pragma once
 // Tooltips: the short part of a control's hint, shown after the application's
-// hint pause in a hint window with a drop shadow, hidden after 2500 ms.
+// hint pause in a hint window with a drop shadow, hidden after 2500 ms. The
+// window is drawn in its palette's tooltip colours, framed as Qt's own tooltip
+// is, in the text colour.
 
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
-
-class QProxyStyle;
-class QStyle;
 
 namespace pelmora::platform {
 
@@ -35,12 +34,5 @@ private:
 
 // The application's one hint window; created when hints are turned on.
 TShadowedHintWindow* HintWindow();
-
-// The widget style the program runs with: Fusion in the program's colours
-// (Application::ProgramPalette, whatever the desktop theme), with the tooltip
-// delay following the application's hint pause, pick lists that drop down
-// with their number of visible entries, and typed-entry combo boxes drawn as
-// edit boxes.
-QStyle* CreateProgramStyle();
 
 }  // namespace pelmora::platform

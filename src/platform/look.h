@@ -1,15 +1,35 @@
 #pragma once
-// How a window's layout table describes the looks of a control; flags are
-// combined with |.
+// The program's look, whatever the desktop theme: its colours, the one fixed
+// palette and the widget style that keep every window in them, and the look
+// flags (combined with |) by which a window's layout table describes a
+// control.
 
 #include <QColor>
 
+class QPalette;
+class QStyle;
 class QWidget;
 
 namespace pelmora::platform {
 
+// Colours that stand in more than one place.
+inline constexpr QColor kFaceColour(0xF0, 0xF0, 0xF0);     // window and button face
+inline constexpr QColor kFrameColour(0xA0, 0xA0, 0xA0);    // frame lines
+inline constexpr QColor kTooltipColour(0xFF, 0xFF, 0xE1);  // hints and notices
+inline constexpr QColor kMarkRed(0xD8, 0x10, 0x10);        // the pictures' red marks
+
+// The forms' colours: black text on the face colour, white fields. Every
+// role of every colour group is set, and the program's style polishes every
+// palette into them, so nothing of a dark theme shows through.
+QPalette ProgramPalette();
+
+// The widget style the program runs with: Fusion in the program's colours,
+// with the tooltip delay following the application's hint pause, pick lists
+// that drop down with their number of visible entries, and typed-entry combo
+// boxes drawn as edit boxes.
+QStyle* CreateProgramStyle();
+
 enum Look : unsigned {
-    kNone = 0,
     kLime = 1u << 0,        // typed input
     kYellow = 1u << 1,      // pick list
     kWhite = 1u << 2,       // result label

@@ -10,6 +10,7 @@
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <algorithm>
+#include <vector>
 
 namespace pelmora::platform {
 

@@ -14,7 +14,6 @@
 #include <QStackedWidget>
 #include <QStringList>
 #include <QWidget>
-#include <vector>
 
 #include "platform/component.h"
 
@@ -33,14 +32,13 @@ public:
 
     int addTab(QWidget* page, const QString& caption);
     int count() const { return stack_->count(); }
-    int indexOf(const QWidget* page) const { return stack_->indexOf(const_cast<QWidget*>(page)); }
+    int indexOf(const QWidget* page) const { return stack_->indexOf(page); }
     QString tabText(int index) const;
     void setTabText(int index, const QString& caption);
     QStringList Captions() const;
     int currentIndex() const { return stack_->currentIndex(); }
     void setCurrentIndex(int index);
     QWidget* currentWidget() const { return stack_->currentWidget(); }
-    QWidget* widget(int index) const { return stack_->widget(index); }
 
     // The next or the previous page, wrapping round at either end.
     void SelectNextPage(bool forward);

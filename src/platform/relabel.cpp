@@ -19,8 +19,6 @@ Texts TextsOf(Kind kind) {
         case Kind::Label:
         case Kind::Button:
         case Kind::GroupBox:
-        case Kind::CheckBox:
-        case Kind::RadioGroup:
             return {true, true};
         case Kind::RadioButton:
         case Kind::MenuItem:
@@ -50,8 +48,6 @@ void RelabelAllForms(int offset) {
             const Texts t = TextsOf(c->kind());
             if (t.caption) c->SetCaption(S(c->Tag));
             if (t.hint) c->SetHint(S(c->Tag + 500));
-            if (c->kind() == Kind::RadioGroup)
-                c->SetItemTexts([&](int k) { return S(c->Tag + 1 + k); });
         }
     }
 }

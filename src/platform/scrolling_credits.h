@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/look.h"
 
 namespace pelmora::platform {
 
@@ -122,8 +123,8 @@ private:
     QFont font_;
     QColor colour_ = Qt::blue;
     QPixmap image_;
-    QColor background_{0xF0, 0xF0, 0xF0};
-    QColor border_{0xA0, 0xA0, 0xA0};
+    QColor background_ = kFaceColour;
+    QColor border_ = kFrameColour;
     bool showBorder_ = true;
 
     Timer* timer_;

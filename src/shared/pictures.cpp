@@ -18,12 +18,13 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/look.h"
+
 namespace pelmora {
 namespace {
 
 // Picture colours.
 const QColor kBlue(0x10, 0x3c, 0xc8);
-const QColor kRed(0xd8, 0x10, 0x10);
 const QColor kDarkRed(0x90, 0x00, 0x00);
 
 // Physical pixel count of a picture of `size` at `scale`, 0 if unusable.
@@ -36,6 +37,12 @@ QImage Canvas(int px) {
     QImage image(px, px, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
+}
+
+// A colour at the given opacity, for gradients that fade it out.
+QColor Faded(QColor colour, int alpha) {
+    colour.setAlpha(alpha);
+    return colour;
 }
 
 QPixmap Finish(const QImage& image, qreal scale) {
@@ -225,8 +232,8 @@ void PaintCoreConstants(QPainter& p, int px) {
             Qt::AlignLeft | Qt::AlignTop);
 
     const QFont mark = PictureFont(21.0 * k);
-    DrawInk(p, QStringLiteral("?"), mark, kRed, QRectF(14.5 * k, 1.0 * k, 10.5 * k, 23.0 * k),
-            Qt::AlignCenter);
+    DrawInk(p, QStringLiteral("?"), mark, platform::kMarkRed,
+            QRectF(14.5 * k, 1.0 * k, 10.5 * k, 23.0 * k), Qt::AlignCenter);
 }
 
 void PaintResonator(QPainter& p, int px) {
@@ -341,7 +348,7 @@ void PaintLengthUnits(QPainter& p, int px) {
 void PaintHelp(QPainter& p, int px) {
     const qreal k = px / 25.0;
     const QFont font = PictureFont(24.0 * k);
-    DrawInk(p, QStringLiteral("?"), font, kRed, QRectF(0.0, 0.5 * k, px, 24.0 * k),
+    DrawInk(p, QStringLiteral("?"), font, platform::kMarkRed, QRectF(0.0, 0.5 * k, px, 24.0 * k),
             Qt::AlignCenter);
 }
 
@@ -454,13 +461,13 @@ void PaintFlag(QPainter& p, int which, int px) {
             PaintUnionJack(p, inner);
             break;
         case 1: {
-            const QColor colors[3] = {QColor(0x00, 0x00, 0x00), QColor(0xdd, 0x00, 0x00),
+            const QColor colors[3] = {QColor(Qt::black), QColor(0xdd, 0x00, 0x00),
                                       QColor(0xff, 0xce, 0x00)};
             PaintTricolour(p, inner, colors, false);
             break;
         }
         case 2: {
-            const QColor colors[3] = {QColor(0x00, 0x55, 0xa4), QColor(0xff, 0xff, 0xff),
+            const QColor colors[3] = {QColor(0x00, 0x55, 0xa4), QColor(Qt::white),
                                       QColor(0xef, 0x41, 0x35)};
             PaintTricolour(p, inner, colors, true);
             break;
@@ -535,9 +542,10 @@ RingParts PartsOf(const Ring& r) {
 void PaintShadow(QPainter& p, const Ring& r) {
     const QPointF c = r.c + QPointF(r.a * 0.06, r.h + r.b * 0.2);
     QRadialGradient shade(QPointF(0.0, 0.0), 1.0);
-    shade.setColorAt(0.0, QColor(0x20, 0x28, 0x38, 90));
-    shade.setColorAt(0.7, QColor(0x20, 0x28, 0x38, 40));
-    shade.setColorAt(1.0, QColor(0x20, 0x28, 0x38, 0));
+    const QColor dusk(0x20, 0x28, 0x38);
+    shade.setColorAt(0.0, Faded(dusk, 90));
+    shade.setColorAt(0.7, Faded(dusk, 40));
+    shade.setColorAt(1.0, Faded(dusk, 0));
     p.save();
     p.translate(c);
     p.scale(r.a * 1.12, r.b * 1.05);
@@ -728,7 +736,7 @@ void PaintHiddenPicture(QPainter& p) {
 
     const QPointF foot(156.0, 94.0);
     const QPointF tip(156.0, 46.0);
-    QPen mast(QColor(0x0a, 0x16, 0x28), 2.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen mast(hill, 2.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     p.setPen(mast);
     p.setBrush(Qt::NoBrush);
     QPainterPath tower;
@@ -765,8 +773,9 @@ void PaintHiddenPicture(QPainter& p) {
     QPainterPath glyphs;
     glyphs.addText(origin, font, text);
     QRadialGradient glow(QPointF(0.0, 0.0), 1.0);
-    glow.setColorAt(0.0, QColor(0xff, 0xc0, 0x40, 90));
-    glow.setColorAt(1.0, QColor(0xff, 0xc0, 0x40, 0));
+    const QColor amber(0xff, 0xc0, 0x40);
+    glow.setColorAt(0.0, Faded(amber, 90));
+    glow.setColorAt(1.0, Faded(amber, 0));
     p.save();
     p.translate(56.0, 62.0);
     p.scale(54.0, 42.0);

@@ -59,7 +59,6 @@ constexpr ControlDef<ConversionControls> kConversionWindow[] = {
 constexpr int kFontPixels = 11;
 constexpr int kCaptionPixels = 13;
 constexpr int kResultPixels = 14;
-constexpr QColor kInfoColour(0xFF, 0xFF, 0xE1);  // the tooltip colour
 
 }  // namespace
 
@@ -71,7 +70,7 @@ TForm5::TForm5()
     for (TLabel* l : {Label1, Label6, Label2, Label5, Label9, Label10, Label13, Label12, Label3,
                       Label7, Label11, Label4, Label8})
         SetPixelSize(l, kResultPixels);
-    Label13->SetColor(kInfoColour);
+    Label13->SetColor(kTooltipColour);
     for (TGroupBox* g : {GroupBox1, GroupBox2, GroupBox3})
         SetCaptionLook(g, kCaptionPixels, Qt::blue);
     ComboBox1->setMaxVisibleItems(3);

@@ -10,8 +10,7 @@
 #include <QTest>
 #include <memory>
 
-#include "platform/application.h"
-#include "platform/hint_window.h"
+#include "platform/look.h"
 #include "platform/relabel.h"
 #include "services/strings.h"
 #include "support/rendering.h"

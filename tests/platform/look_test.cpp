@@ -1,13 +1,15 @@
 // The forms keep their own colours under a dark desktop theme: black text on
 // white results, yellow pick lists and lime inputs, the help viewer included.
 
+#include "platform/look.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHash>
 #include <QTextBrowser>
 
-#include "platform/application.h"
 #include "platform/help.h"
+#include "platform/hint_window.h"
 #include "support/program_fixture.h"
 #include "support/rendering.h"
 
@@ -44,7 +46,7 @@ protected:
 TEST_F(DarkDesktop, results_pick_lists_inputs_and_captions_keep_the_forms_colours) {
     Retype(F().Edit1, "10");
     Retype(F().Edit3, "7");
-    const QColor face = platform::Application::ProgramPalette().color(QPalette::Window);
+    const QColor face = platform::ProgramPalette().color(QPalette::Window);
     const struct {
         QWidget* widget;
         QColor background;
@@ -78,6 +80,34 @@ TEST_F(DarkDesktop, the_help_viewer_shows_dark_text_on_white) {
     const Look look = LookOf(browser->viewport());
     EXPECT_TRUE(Near(look.background, Qt::white)) << look.background.name().toStdString();
     EXPECT_GT(look.ink, 100);
+}
+
+// The hint window takes its colours from its palette, which is the program's
+// whatever the theme: a body in the tooltip colour, framed in the tooltip text
+// colour.
+TEST_F(DarkDesktop, the_hint_window_shows_its_palettes_tooltip_colours) {
+    using platform::TShadowedHintWindow;
+    TShadowedHintWindow* hint = platform::HintWindow();
+    ASSERT_NE(hint, nullptr);
+    hint->ActivateHint(QPoint(10, 10), "Inductance");
+    const QRect body =
+        hint->rect().adjusted(0, 0, -TShadowedHintWindow::kShadow, -TShadowedHintWindow::kShadow);
+    auto expectColours = [&](QColor base, QColor text) {
+        SCOPED_TRACE(base.name().toStdString());
+        const QImage image = Rendered(hint);
+        const Look look = LookOf(hint, body.adjusted(2, 2, -2, -2));
+        EXPECT_TRUE(Near(look.background, base)) << look.background.name().toStdString();
+        EXPECT_EQ(QColor(image.pixel(body.topLeft())).name(), text.name());
+        EXPECT_EQ(QColor(image.pixel(body.bottomRight())).name(), text.name());
+    };
+    expectColours(platform::kTooltipColour, Qt::black);
+    QPalette own = hint->palette();
+    own.setColor(QPalette::ToolTipBase, Qt::cyan);
+    own.setColor(QPalette::ToolTipText, Qt::red);
+    hint->setPalette(own);
+    expectColours(Qt::cyan, Qt::red);
+    hint->setPalette(QPalette());
+    hint->ReleaseHint();
 }
 
 }  // namespace

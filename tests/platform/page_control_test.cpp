@@ -4,6 +4,9 @@
 #include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "support/program_fixture.h"
 #include "tools/form2.h"
@@ -122,6 +125,39 @@ TEST_F(PageControl, tabs_reflect_the_selection_and_switch_pages_by_their_action)
     ASSERT_TRUE(Pages()->TabBar()->hasFocus());
     EXPECT_TRUE(tab->state().focused);
     EXPECT_EQ(list->focusChild(), tab);
+}
+
+// The six tabs take two rows in every language: each a run of tabs in their
+// order, stretched over the whole width, the rows one over the other, the row
+// of the chosen tab lowest, its bottom line the page's top.
+TEST_F(PageControl, tabs_wrap_onto_two_full_width_rows_with_the_chosen_tabs_row_at_the_page) {
+    for (TMenuItem* language : {F().Deutsch1, F().English1, F().Francais1}) {
+        language->trigger();
+        for (int current : {0, 5}) {
+            Pages()->setCurrentIndex(current);
+            SCOPED_TRACE(language->objectName().toStdString() + ", tab " + std::to_string(current));
+            EXPECT_EQ(Pages()->RowCount(), 2);
+            std::map<int, std::vector<int>> rows;  // the tabs of each row, by its top
+            for (int i = 0; i < Pages()->count(); ++i) rows[Pages()->TabRect(i).top()].push_back(i);
+            ASSERT_EQ(rows.size(), 2u);
+            int y = 0;
+            for (const auto& [top, tabs] : rows) {
+                EXPECT_EQ(top, y);
+                EXPECT_EQ(tabs.back() - tabs.front() + 1, int(tabs.size())) << top;
+                int x = 0;
+                for (int i : tabs) {
+                    const QRect tab = Pages()->TabRect(i);
+                    EXPECT_EQ(tab.left(), x) << i;
+                    x = tab.right() + 1;
+                    y = tab.bottom() + 1;
+                }
+                EXPECT_EQ(x, Pages()->width()) << top;
+            }
+            const QRect chosen = Pages()->TabRect(current);
+            EXPECT_EQ(chosen.top(), rows.rbegin()->first);
+            EXPECT_EQ(Pages()->currentWidget()->mapTo(Pages(), QPoint()).y(), chosen.bottom());
+        }
+    }
 }
 
 TEST_F(PageControl, current_page_and_count_are_properties) {
