@@ -198,6 +198,11 @@ void TComboBox::SetStyle(Style style) {
         // The editor before it may still wait for its deletion.
         completer_->setWidget(editor);
         editor->setCompleter(completer_);
+        // A widget made later stands last in its window's focus chain, where
+        // Shift+Tab would reach the list through it from the first control.
+        // Ordered before it takes the list as its focus proxy: Qt's reordering
+        // of a proxied child breaks the chain.
+        setTabOrder(this, editor);
         setLineEdit(editor);
     } else {
         setEditable(false);

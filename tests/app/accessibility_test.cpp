@@ -6,9 +6,13 @@
 #include <QSet>
 #include <QTest>
 
+#include "about/about_box.h"
 #include "services/strings.h"
 #include "support/program_fixture.h"
 #include "tools/form2.h"
+#include "tools/form3.h"
+#include "tools/form4.h"
+#include "tools/form5.h"
 
 namespace pelmora::testing {
 namespace {
@@ -151,6 +155,75 @@ TEST_F(Accessibility, tool_buttons_are_named_by_their_hints) {
     F().English1->trigger();
     EXPECT_NE(A(F().ToolButton6)->text(QAccessible::Name), german);
 }
+
+// The controls Tab, or Shift+Tab, takes the focus to from the focus widget,
+// pressed as on a keyboard until the focus is back where it started.
+QStringList FocusCycle(bool forward) {
+    QWidget* start = QApplication::focusWidget();
+    QStringList cycle;
+    if (!start) {
+        ADD_FAILURE() << "nothing has the focus";
+        return cycle;
+    }
+    for (int i = 0; i < 100; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        if (forward)
+            QTest::keyClick(focus, Qt::Key_Tab);
+        else
+            QTest::keyClick(focus, Qt::Key_Backtab, Qt::ShiftModifier);
+        cycle << QApplication::focusWidget()->objectName();
+        if (QApplication::focusWidget() == start) return cycle;
+    }
+    ADD_FAILURE() << "the focus never came back: " << cycle.join(u' ').toStdString();
+    return cycle;
+}
+
+// Shift+Tab from the focus widget runs through the controls Tab runs
+// through, in the opposite order.
+void ExpectShiftTabRetracesTab() {
+    const QStringList forward = FocusCycle(true);
+    QStringList retraced(forward.crbegin() + 1, forward.crend());
+    retraced << forward.last();
+    EXPECT_EQ(FocusCycle(false).join(u' '), retraced.join(u' '))
+        << "Tab: " << forward.join(u' ').toStdString();
+}
+
+void Activate(QWidget* window) {
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString();
+}
+
+class TabOrder : public ProgramTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TabOrder, shift_tab_retraces_tab_in_every_window_and_page_across_display_switches) {
+    Start(GetParam());
+    // At start, switched to the other display system, and back.
+    for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(ImperialUnits ? "imperial" : "metric");
+        Activate(&F());
+        for (int page = 0; page < F().PageControl1->count(); ++page) {
+            SCOPED_TRACE(page);
+            F().PageControl1->setCurrentIndex(page);
+            F().PageControl1->TabBar()->setFocus();
+            ExpectShiftTabRetracesTab();
+        }
+        // The straight wire's group closes the air-coil page's cycle.
+        EXPECT_TRUE(FocusCycle(true).join(u' ').endsWith("ComboBox21 Edit23 RadioButton1 TabRow"));
+        for (QWidget* w : std::initializer_list<QWidget*>{Form2, Form3, Form4, Form5, AboutBox}) {
+            SCOPED_TRACE(w->objectName().toStdString());
+            Activate(w);
+            ExpectShiftTabRetracesTab();
+        }
+        Activate(Form4);
+        Form4->Edit1->setFocus();
+        EXPECT_EQ(FocusCycle(true).join(u' '), "ComboBox1 ComboBox2 Edit3 Edit1");
+        (ImperialUnits ? F().mmcm1 : F().inchfootAWG1)->trigger();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, TabOrder, ::testing::Values("en_GB.UTF-8", "en_US.UTF-8"),
+                         LocaleTestName);
 
 }  // namespace
 }  // namespace pelmora::testing
