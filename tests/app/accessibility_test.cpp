@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "about/about_box.h"
+#include "platform/application.h"
 #include "services/strings.h"
 #include "support/program_fixture.h"
 #include "tools/form2.h"
@@ -154,6 +155,115 @@ TEST_F(Accessibility, tool_buttons_are_named_by_their_hints) {
     const QString german = A(F().ToolButton6)->text(QAccessible::Name);
     F().English1->trigger();
     EXPECT_NE(A(F().ToolButton6)->text(QAccessible::Name), german);
+}
+
+TEST_F(Accessibility, unit_lists_are_described_by_their_own_headings) {
+    const struct {
+        TMenuItem* TForm1::*item;
+        const char* maxFlux;
+    } languages[] = {{&TForm1::English1, "max. Flux"},
+                     {&TForm1::Francais1, "Flux max."},
+                     {&TForm1::Deutsch1, "max. Flux"}};
+    for (const auto& l : languages) {
+        (F().*l.item)->trigger();
+        // The iron-powder page's, then the ferrite page's.
+        const std::pair<TComboBox*, const char*> lists[] = {
+            {F().ComboBox22, l.maxFlux},
+            {F().ComboBox23, "Flux"},
+            {F().ComboBox24, l.maxFlux},
+            {F().ComboBox25, "Flux"},
+        };
+        for (auto [list, heading] : lists) {
+            SCOPED_TRACE(list->objectName().toStdString());
+            EXPECT_EQ(A(list)->text(QAccessible::Description), QString::fromUtf8(heading));
+            EXPECT_EQ(LabelledBy(list), QString::fromUtf8(heading));
+            EXPECT_EQ(A(list)->text(QAccessible::Name), "G");
+        }
+    }
+}
+
+// Every label of every window, results, units and SI prefixes alike.
+std::vector<TLabel*> AllLabels() {
+    std::vector<TLabel*> labels;
+    for (platform::TForm* form : platform::App().Forms())
+        for (platform::Component* c : form->Components())
+            if (c->kind() == platform::Kind::Label)
+                labels.push_back(static_cast<TLabel*>(c->widget()));
+    return labels;
+}
+
+TEST_F(Accessibility, a_label_is_named_by_what_it_shows_an_empty_result_by_nothing) {
+    const struct {
+        TMenuItem* TForm1::*item;
+        const char *wire, *diameter;
+    } languages[] = {{&TForm1::English1, "Length (wire)", "max. D (wire)"},
+                     {&TForm1::Francais1, "Longueur (fil)", "D max. (fil)"},
+                     {&TForm1::Deutsch1, "Drahtl\u00e4nge", "max. D (Draht)"}};
+    for (const auto& l : languages) {
+        (F().*l.item)->trigger();
+        // Empty before a calculation, each in a group with a caption of its own.
+        const std::pair<TLabel*, const char*> results[] = {
+            {Form2->Label1, "f"},
+            {Form2->Label3, "C"},
+            {Form2->Label5, "L"},
+            {F().Label52, l.wire},
+            {F().Label178, l.diameter},
+            {Form5->Label1, "inch <-> meter"},
+            {Form5->Label2, "inch <-> meter"},
+        };
+        for (auto [label, heading] : results) {
+            SCOPED_TRACE(label->objectName().toStdString());
+            ASSERT_EQ(label->text(), "");
+            EXPECT_EQ(A(label)->text(QAccessible::Name), "");
+            EXPECT_EQ(A(label)->text(QAccessible::Description), QString::fromUtf8(heading));
+        }
+        for (TLabel* label : AllLabels())
+            EXPECT_EQ(A(label)->text(QAccessible::Name), label->text())
+                << label->objectName().toStdString();
+    }
+    Retype(Form2->Edit1, "1");
+    Retype(Form2->Edit2, "100");
+    EXPECT_EQ(A(Form2->Label1)->text(QAccessible::Name), Form2->Label1->text());
+    EXPECT_NE(Form2->Label1->text(), "");
+}
+
+class TypedEntries : public ProgramTest {
+protected:
+    void SetUp() override { Start("en_GB.UTF-8"); }
+};
+
+// The straight wire's diameter and the copper window's: typed in metric, a
+// gauge list in imperial.
+TEST_F(TypedEntries, keep_their_caption_as_name_typed_into_or_not_in_both_display_systems) {
+    const QString showMenu = QAccessibleActionInterface::showMenuAction();
+    for (TMenuItem* language : {F().English1, F().Francais1, F().Deutsch1}) {
+        language->trigger();
+        for (bool imperial : {false, true, false}) {
+            (imperial ? F().inchfootAWG1 : F().mmcm1)->trigger();
+            for (TComboBox* list : {F().ComboBox21, Form4->ComboBox2}) {
+                SCOPED_TRACE(list->objectName().toStdString() +
+                             (imperial ? " imperial" : " metric"));
+                QAccessibleInterface* a = A(list);
+                EXPECT_EQ(a->text(QAccessible::Name), "D");
+                EXPECT_EQ(a->role(), QAccessible::ComboBox);
+                // Only a gauge list has a list to open.
+                EXPECT_EQ(a->actionInterface()->actionNames().contains(showMenu), imperial);
+                EXPECT_EQ(a->state().expandable, imperial);
+                if (imperial) {
+                    EXPECT_EQ(a->text(QAccessible::Value), "20");
+                    continue;
+                }
+                for (const char* typed : {"1", "0.5"}) {
+                    Retype(list, typed);
+                    EXPECT_EQ(a->text(QAccessible::Value), typed);
+                    EXPECT_EQ(a->text(QAccessible::Name), "D");
+                }
+                ASSERT_EQ(a->childCount(), 2);
+                EXPECT_EQ(a->child(1)->object(), list->lineEdit());
+                EXPECT_EQ(a->child(1)->text(QAccessible::Name), "D");
+            }
+        }
+    }
 }
 
 // The controls Tab, or Shift+Tab, takes the focus to from the focus widget,
