@@ -182,6 +182,19 @@ TEST_F(Accessibility, unit_lists_are_described_by_their_own_headings) {
     }
 }
 
+TEST_F(Accessibility, the_ferroxcube_colour_stripes_are_described_by_their_heading) {
+    const std::pair<TMenuItem * TForm1::*, const char*> languages[] = {
+        {&TForm1::Deutsch1, "Farbe"},
+        {&TForm1::English1, "Color"},
+        {&TForm1::Francais1, "Couleur"}};
+    for (auto [item, heading] : languages) {
+        (F().*item)->trigger();
+        for (TLabel* stripe : {F().Label185, F().Label186})
+            EXPECT_EQ(A(stripe)->text(QAccessible::Description), heading)
+                << stripe->objectName().toStdString();
+    }
+}
+
 // Every label of every window, results, units and SI prefixes alike.
 std::vector<TLabel*> AllLabels() {
     std::vector<TLabel*> labels;
