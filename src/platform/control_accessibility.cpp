@@ -24,7 +24,9 @@ public:
     explicit LabelAccessible(TLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Label()->text();
+        const TLabel* label = Label();
+        if (label && t == QAccessible::Name && label->accessibleName().isEmpty())
+            return label->text();
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
@@ -34,9 +36,9 @@ public:
     }
     Relations relations(QAccessible::Relation match) const override {
         Relations r = QAccessibleWidget::relations(match);
-        if (match & QAccessible::Labelled)
-            if (QAccessibleInterface* named =
-                    QAccessible::queryAccessibleInterface(Label()->buddy()))
+        const TLabel* label = Label();
+        if (label && (match & QAccessible::Labelled))
+            if (QAccessibleInterface* named = QAccessible::queryAccessibleInterface(label->buddy()))
                 r.append({named, QAccessible::Labelled});
         return r;
     }
@@ -46,12 +48,13 @@ public:
     }
 
     // A label shows no picture: the empty image of Qt's text label.
-    QString imageDescription() const override { return widget()->toolTip(); }
+    QString imageDescription() const override { return Label() ? Label()->toolTip() : QString(); }
     QSize imageSize() const override { return QPixmap().size(); }
     QPoint imagePosition() const override { return {}; }
 
 private:
-    TLabel* Label() const { return static_cast<TLabel*>(widget()); }
+    // None while the label is being destroyed.
+    TLabel* Label() const { return qobject_cast<TLabel*>(object()); }
 };
 
 // A list's children are its drop-down list and a typed entry's editor.
@@ -59,21 +62,26 @@ class ListAccessible : public QAccessibleWidget {
 public:
     explicit ListAccessible(TComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
-    int childCount() const override { return List()->lineEdit() ? 2 : 1; }
+    int childCount() const override {
+        const TComboBox* list = List();
+        return !list ? 0 : list->lineEdit() ? 2 : 1;
+    }
     QAccessibleInterface* child(int index) const override {
-        if (index == 0) return QAccessible::queryAccessibleInterface(List()->view());
-        if (index == 1) return QAccessible::queryAccessibleInterface(List()->lineEdit());
+        const TComboBox* list = List();
+        if (list && index == 0) return QAccessible::queryAccessibleInterface(list->view());
+        if (list && index == 1) return QAccessible::queryAccessibleInterface(list->lineEdit());
         return nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
+        const TComboBox* list = List();
         const QObject* o = child ? child->object() : nullptr;
-        if (!o) return -1;
-        if (o == List()->lineEdit()) return 1;
-        if (List()->HasDropDownList() && o == List()->view()) return 0;
+        if (!list || !o) return -1;
+        if (o == list->lineEdit()) return 1;
+        if (list->HasDropDownList() && o == list->view()) return 0;
         return -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        const QLineEdit* edit = List()->lineEdit();
+        const QLineEdit* edit = List() ? List()->lineEdit() : nullptr;
         if (edit && QRect(edit->mapToGlobal(QPoint(0, 0)), edit->size()).contains(x, y))
             return child(1);
         return nullptr;
@@ -81,16 +89,17 @@ public:
     // The list stands in for its editor as the focus proxy; the editor is
     // what has the focus for assistive technology.
     QAccessibleInterface* focusChild() const override {
-        return List()->lineEdit() ? child(1) : nullptr;
+        return List() && List()->lineEdit() ? child(1) : nullptr;
     }
 
     QString text(QAccessible::Text t) const override {
         const TComboBox* list = List();
+        if (!list) return {};
         QString s;
         switch (t) {
             case QAccessible::Name:
-                // Qt names a list by its entry, its caption only while that
-                // is empty.
+                // As Qt on Linux: named by the entry, by the caption only
+                // while that is empty, unless NamedByCaption.
                 if (list->NamedByCaption) break;
                 [[fallthrough]];
             case QAccessible::Value:
@@ -108,10 +117,10 @@ public:
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
-        if (!TypedEntry()) {
+        if (const TComboBox* list = List(); list && !TypedEntry()) {
             s.expandable = true;
             // Asked without making the list (Qt's own interface makes it).
-            s.expanded = List()->HasDropDownList() && List()->view()->isVisible();
+            s.expanded = list->HasDropDownList() && list->view()->isVisible();
         }
         return s;
     }
@@ -131,8 +140,8 @@ public:
             QAccessibleWidget::doAction(action);
             return;
         }
-        if (action != showMenuAction() && action != pressAction()) return;
         TComboBox* list = List();
+        if (!list || (action != showMenuAction() && action != pressAction())) return;
         if (list->view()->isVisible())
             list->hidePopup();
         else
@@ -140,8 +149,9 @@ public:
     }
 
 private:
-    TComboBox* List() const { return static_cast<TComboBox*>(widget()); }
-    bool TypedEntry() const { return List()->GetStyle() == TComboBox::Style::Simple; }
+    // None while the list is being destroyed.
+    TComboBox* List() const { return qobject_cast<TComboBox*>(object()); }
+    bool TypedEntry() const { return List() && List()->GetStyle() == TComboBox::Style::Simple; }
 };
 
 QAccessibleInterface* ControlInterface(const QString& className, QObject* object) {
