@@ -14,6 +14,7 @@
 #include <QStylePainter>
 
 #include "platform/application.h"
+#include "platform/control_accessibility.h"
 
 namespace pelmora::platform {
 
@@ -40,19 +41,12 @@ void Run(const Handler& handler) {
     if (handler) App().Guarded(handler);
 }
 
-// Whether a combo box has made its drop-down list, the one window among its
-// children.
-bool HasDropDownList(const QComboBox* box) {
-    for (const QObject* child : box->children())
-        if (child->isWidgetType() && static_cast<const QWidget*>(child)->isWindow()) return true;
-    return false;
-}
-
 }  // namespace
 
 void CaptionDescriptions::Describe(QWidget* control, const QString& caption) {
     described_.push_back(control);
     control->setAccessibleDescription(caption);
+    if (auto* list = qobject_cast<TComboBox*>(control)) list->describedByCaption_ = true;
 }
 
 void CaptionDescriptions::Redescribe(const QString& caption) {
@@ -60,6 +54,7 @@ void CaptionDescriptions::Redescribe(const QString& caption) {
 }
 
 TLabel::TLabel(QWidget* parent, const QString& name) : Control(parent, name) {
+    InstallControlAccessibility();
     setTextFormat(Qt::PlainText);
 }
 
@@ -71,6 +66,7 @@ void TLabel::SetCaption(const QString& caption) {
     sizeStale_ = true;
     if (isVisible()) FitSize();
     Redescribe(caption);
+    if (auto* list = qobject_cast<TComboBox*>(buddy())) list->SetCaptionName(caption);
 }
 
 void TLabel::FitSize() {
@@ -109,6 +105,10 @@ void TLabel::showEvent(QShowEvent* event) {
 void TLabel::Names(QWidget* control) {
     if (!buddy() && control->focusPolicy() != Qt::NoFocus) {
         setBuddy(control);
+        if (auto* list = qobject_cast<TComboBox*>(control)) {
+            Describe(list, text());
+            list->SetCaptionName(text());
+        }
         return;
     }
     Describe(control, text());
@@ -154,6 +154,7 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 TComboBox::TComboBox(QWidget* parent, const QString& name) : Control(parent, name) {
+    InstallControlAccessibility();
     setMaxVisibleItems(16);
     connect(this, &QComboBox::activated, this, [this] { Run(OnChange); });
 }
@@ -198,7 +199,14 @@ void TComboBox::SetStyle(Style style) {
         // The editor before it may still wait for its deletion.
         completer_->setWidget(editor);
         editor->setCompleter(completer_);
+        // A widget made later stands last in its window's focus chain, where
+        // Shift+Tab would reach the list through it from the first control.
+        // Ordered before it takes the list as its focus proxy: Qt's reordering
+        // of a proxied child breaks the chain.
+        setTabOrder(this, editor);
         setLineEdit(editor);
+        // Qt looks for an editor's caption beside it, not beside the list.
+        editor->setAccessibleName(captionName_);
     } else {
         setEditable(false);
     }
@@ -208,6 +216,18 @@ void TComboBox::SetStyle(Style style) {
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textEdited, this, [this] { Run(OnChange); });
     }
+}
+
+void TComboBox::SetCaptionName(const QString& caption) {
+    captionName_ = caption;
+    if (QLineEdit* edit = lineEdit()) edit->setAccessibleName(caption);
+}
+
+bool TComboBox::HasDropDownList() const {
+    // The drop-down list is the one window among its children.
+    for (const QObject* child : children())
+        if (child->isWidgetType() && static_cast<const QWidget*>(child)->isWindow()) return true;
+    return false;
 }
 
 void TComboBox::showPopup() {
@@ -242,7 +262,7 @@ bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
 
 void TComboBox::ApplyHint() {
     Component::ApplyHint();
-    setAccessibleDescription(ShortHint(Hint()).trimmed());
+    if (!describedByCaption_) setAccessibleDescription(ShortHint(Hint()).trimmed());
 }
 
 void TComboBox::changeEvent(QEvent* event) {
@@ -250,7 +270,7 @@ void TComboBox::changeEvent(QEvent* event) {
     // if it is not there yet; a list made later takes the font as it is made.
     // A list's font is set before it first drops down, so that need not make
     // it (which would make every such list of a start, shown or not).
-    if (event->type() == QEvent::FontChange && !lineEdit() && !HasDropDownList(this)) {
+    if (event->type() == QEvent::FontChange && !lineEdit() && !HasDropDownList()) {
         QWidget::changeEvent(event);
         return;
     }

@@ -45,7 +45,11 @@ private:
     std::vector<QWidget*> described_;
 };
 
+// Assistive technology reads a label by what it shows, nothing when it shows
+// nothing (Qt would read an empty one as its group's caption).
 class TLabel : public Control<QLabel, Kind::Label>, CaptionDescriptions {
+    Q_OBJECT
+
 public:
     TLabel(QWidget* parent, const QString& name);
     QString Caption() const override { return text(); }
@@ -68,7 +72,9 @@ public:
     // Makes the caption name a control for assistive technology: the first
     // input it names becomes its buddy (the input's accessible name, or its
     // labelled-by relation), any other control takes the caption as its
-    // accessible description, following every new caption.
+    // accessible description, following every new caption. A list that is
+    // the buddy takes it as its description too, since its name is the
+    // entry it shows.
     void Names(QWidget* control);
 
 protected:
@@ -104,7 +110,11 @@ private:
     void Changed();
 };
 
+// Assistive technology reads a list as Qt's combo box, by the entry it shows,
+// unless it is NamedByCaption; a typed entry offers no list to drop down.
 class TComboBox : public Control<QComboBox, Kind::ComboBox> {
+    Q_OBJECT
+
 public:
     enum class Style { DropDownList, Simple };
 
@@ -126,6 +136,12 @@ public:
     void SetStyle(Style style);
     QString Text() const { return currentText(); }
 
+    // A list typed into in one display system and picked from in the other
+    // is named by its caption in both, as an input is, and so is its editor.
+    bool NamedByCaption = false;
+    // Qt makes the drop-down list when it is first needed.
+    bool HasDropDownList() const;
+
     void showPopup() override;
 
 protected:
@@ -136,13 +152,21 @@ protected:
     // A typed entry leaves the arrow out of its style option, which the
     // program style draws as an edit box.
     void initStyleOption(QStyleOptionComboBox* option) const override;
-    // The hint's short part describes the list to assistive technology.
+    // The hint's short part describes the list to assistive technology,
+    // unless a caption does.
     void ApplyHint() override;
     void changeEvent(QEvent* event) override;
 
 private:
+    friend class CaptionDescriptions;  // describes it
+    friend class TLabel;               // names it
+    // The caption of the label whose buddy the list is, for its editor.
+    void SetCaptionName(const QString& caption);
+
     Style style_ = Style::DropDownList;
     QCompleter* completer_ = nullptr;
+    bool describedByCaption_ = false;
+    QString captionName_;
 };
 
 class TGroupBox : public Control<QGroupBox, Kind::GroupBox>, CaptionDescriptions {

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
@@ -305,8 +307,12 @@ public:
 };
 
 class Viewer : public QWidget {
+    Q_OBJECT
+
 public:
     Viewer() {
+        static const bool accessible = (QAccessible::installFactory(Interface), true);
+        (void)accessible;
         setObjectName("HelpViewer");
         setWindowFlag(Qt::Window);
         resize(560, 620);
@@ -343,6 +349,7 @@ public:
         findLabel_ = new QLabel(findBar_);
         findEdit_ = new QLineEdit(findBar_);
         findEdit_->setObjectName("HelpFind");
+        findLabel_->setBuddy(findEdit_);  // which names it for assistive technology
         findEdit_->installEventFilter(this);
         notFound_ = new QLabel(findBar_);
         notFound_->setObjectName("HelpNotFound");
@@ -412,6 +419,15 @@ protected:
     }
 
 private:
+    // A window of its own to assistive technology, named by its title, as
+    // Qt's dialogs and main windows are; a plain widget would be a filler.
+    static QAccessibleInterface* Interface(const QString& className, QObject* object) {
+        if (className != QLatin1String(staticMetaObject.className()) || !object ||
+            !object->isWidgetType())
+            return nullptr;
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+
     QAction* Action(const char* name, const QKeySequence& keys) {
         auto* a = new QAction(this);
         a->setObjectName(name);
@@ -534,3 +550,5 @@ int HelpContextAt(QWidget* w) {
 }
 
 }  // namespace pelmora::platform
+
+#include "help.moc"

@@ -15,6 +15,7 @@ long double Read(const TEdit* input, bool loneMinus) {
 void FilterTypedKey(char32_t& key) { FilterDecimalKey(key, DecimalSep.toStdString()); }
 
 void ShowDiameterInput(TComboBox* input, bool gaugeList) {
+    input->NamedByCaption = true;
     input->ClearItems();
     if (gaugeList) {
         input->SetStyle(TComboBox::Style::DropDownList);

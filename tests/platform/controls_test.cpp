@@ -6,8 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QStyle>
 #include <QTest>
+#include <bit>
 #include <memory>
 
 #include "platform/look.h"
@@ -135,6 +140,95 @@ TEST(Controls, ATypedEntryListIsAnEditBoxWithNothingToDropDown) {
         EXPECT_EQ(list.Text(), "1,5");
         EXPECT_EQ(changes, 3);
     }
+}
+
+// A state whole, to compare states.
+quint64 Bits(QAccessible::State s) { return std::bit_cast<quint64>(s); }
+
+// An interface's relations, each as its kind and the role of the other end.
+std::vector<std::pair<int, int>> RelationsOf(QAccessibleInterface* a) {
+    std::vector<std::pair<int, int>> relations;
+    for (const auto& [other, kind] : a->relations()) relations.emplace_back(kind, other->role());
+    return relations;
+}
+
+// Our labels and lists tell assistive technology what Qt's own label and
+// combo box tell, but for their names and what a typed entry has not.
+TEST(Controls, LabelsAndListsTellWhatQtTellsButForTheirNames) {
+    QWidget window;
+    QGroupBox ourGroup(" Group ", &window), qtGroup(" Group ", &window);
+    TLabel ourEmpty(&ourGroup, "Empty"), ourResult(&ourGroup, "Result"), ourCaption(&ourGroup, "D");
+    QLabel qtEmpty(&qtGroup), qtResult("12", &qtGroup), qtCaption("D", &qtGroup);
+    ourResult.SetCaption("12");
+    ourCaption.SetCaption("D");
+    TComboBox ourList(&ourGroup, "List"), ourEntry(&ourGroup, "Entry");
+    QComboBox qtList(&qtGroup), qtEntry(&qtGroup);
+    ourList.SetItems({"a", "b"});
+    qtList.addItems({"a", "b"});
+    ourEntry.NamedByCaption = true;
+    ourEntry.SetStyle(TComboBox::Style::Simple);
+    qtEntry.setEditable(true);
+    ourCaption.Names(&ourEntry);
+    qtCaption.setBuddy(&qtEntry);
+    for (QComboBox* entry : {static_cast<QComboBox*>(&ourEntry), &qtEntry})
+        QTest::keyClicks(entry, "1.5");
+    for (QLabel* w : std::initializer_list<QLabel*>{&ourEmpty, &ourResult, &ourCaption, &qtEmpty,
+                                                    &qtResult, &qtCaption})
+        w->setToolTip("tip");
+    window.show();
+
+    const std::pair<QWidget*, QWidget*> pairs[] = {{&ourEmpty, &qtEmpty},
+                                                   {&ourResult, &qtResult},
+                                                   {&ourCaption, &qtCaption},
+                                                   {&ourList, &qtList},
+                                                   {&ourEntry, &qtEntry}};
+    for (auto [ours, qts] : pairs) {
+        SCOPED_TRACE(ours->objectName().toStdString());
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(ours);
+        QAccessibleInterface* q = QAccessible::queryAccessibleInterface(qts);
+        const bool typed = ours == &ourEntry;
+        EXPECT_EQ(a->role(), q->role());
+        QAccessible::State expected = q->state();
+        if (typed) expected.expandable = false;  // no list to drop down
+        EXPECT_EQ(Bits(a->state()), Bits(expected));
+        EXPECT_EQ(a->text(QAccessible::Value), q->text(QAccessible::Value));
+        EXPECT_EQ(RelationsOf(a), RelationsOf(q));
+        EXPECT_EQ(a->childCount(), q->childCount());
+        EXPECT_EQ(a->textInterface() != nullptr, q->textInterface() != nullptr);
+        auto* image =
+            static_cast<QAccessibleImageInterface*>(a->interface_cast(QAccessible::ImageInterface));
+        auto* qtImage =
+            static_cast<QAccessibleImageInterface*>(q->interface_cast(QAccessible::ImageInterface));
+        ASSERT_EQ(image != nullptr, qtImage != nullptr);
+        if (image) {
+            EXPECT_EQ(image->imageSize(), qtImage->imageSize());
+            EXPECT_EQ(image->imageDescription(), qtImage->imageDescription());
+            EXPECT_EQ(a->text(QAccessible::Description), q->text(QAccessible::Description));
+        }
+        if (!typed) {
+            EXPECT_EQ(a->actionInterface()->actionNames(), q->actionInterface()->actionNames());
+            EXPECT_EQ(a->text(QAccessible::Accelerator), q->text(QAccessible::Accelerator));
+        }
+    }
+    // Asked all that, a pick list has not made its drop-down list.
+    EXPECT_FALSE(ourList.HasDropDownList());
+
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&ourResult)->text(QAccessible::Name), "12");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&ourEmpty)->text(QAccessible::Name), "");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&qtEmpty)->text(QAccessible::Name), " Group ");
+
+    QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(&ourEntry);
+    QAccessibleInterface* qtTyped = QAccessible::queryAccessibleInterface(&qtEntry);
+    EXPECT_EQ(entry->text(QAccessible::Name), "D");
+    EXPECT_EQ(qtTyped->text(QAccessible::Name), "1.5");
+    EXPECT_EQ(entry->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::setFocusAction()});
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(entry->child(i)->role(), qtTyped->child(i)->role()) << i;
+    EXPECT_EQ(entry->child(1)->object(), ourEntry.lineEdit());
+    EXPECT_EQ(entry->child(1)->text(QAccessible::Name), "D");
+    EXPECT_EQ(entry->focusChild(), entry->child(1));
+    EXPECT_EQ(entry->indexOfChild(entry->child(1)), 1);
+    EXPECT_EQ(entry->child(1)->parent(), entry);
 }
 
 }  // namespace

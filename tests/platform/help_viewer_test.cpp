@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -121,6 +122,26 @@ TEST_F(HelpViewer, an_open_viewer_follows_a_language_switch_at_its_next_topic) {
     EXPECT_TRUE(CurrentHelp().file.endsWith("/pelmora12_f.hlp"));
     EXPECT_EQ(Topic(), "51");
     EXPECT_EQ(Part<QToolButton>("HelpContents")->text(), "Sommaire");
+}
+
+TEST_F(HelpViewer, is_a_window_named_by_its_title_with_a_search_field_named_by_its_label) {
+    QAccessibleInterface* viewer = QAccessible::queryAccessibleInterface(OpenContents());
+    QAccessibleInterface* field =
+        QAccessible::queryAccessibleInterface(Part<QLineEdit>("HelpFind"));
+    const struct {
+        TMenuItem* TForm1::*item;
+        const char* find;
+    } languages[] = {{&TForm1::English1, "Find:"},
+                     {&TForm1::Deutsch1, "Suchen:"},
+                     {&TForm1::Francais1, "Rechercher\u00a0:"}};
+    for (const auto& l : languages) {
+        (F().*l.item)->trigger();
+        Part<QToolButton>("HelpContents")->click();  // the help file of the language
+        EXPECT_EQ(viewer->role(), QAccessible::Window);
+        EXPECT_FALSE(platform::HelpViewer()->windowTitle().isEmpty());
+        EXPECT_EQ(viewer->text(QAccessible::Name), platform::HelpViewer()->windowTitle());
+        EXPECT_EQ(field->text(QAccessible::Name), QString::fromUtf8(l.find));
+    }
 }
 
 TEST_F(HelpViewer, a_help_file_it_cannot_show_is_reported_and_never_waited_for) {

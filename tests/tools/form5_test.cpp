@@ -2,6 +2,7 @@
 
 #include "tools/form5.h"
 
+#include <QAccessible>
 #include <QTest>
 
 #include "platform/help.h"
@@ -158,6 +159,24 @@ TEST_F(Conversion, works_the_same_in_imperial_display_and_every_language) {
     EXPECT_EQ(W().windowTitle(), " Umrechnung Inch (Zoll) <-> Meter");
     EXPECT_EQ(W().GroupBox1->title(), " inch <-> meter ");
     EXPECT_EQ(W().Label1->text(), "1.016");
+}
+
+TEST_F(Conversion, lists_and_length_results_are_described_by_their_group_headings) {
+    const std::pair<QWidget*, const char*> described[] = {
+        {W().ComboBox1, "inch <-> meter"},
+        {W().Label1, "inch <-> meter"},
+        {W().ComboBox2, "inch <-> meter"},
+        {W().Label2, "inch <-> meter"},
+        {W().ComboBox3, "American Wire Gauge -> mm"},
+    };
+    for (TMenuItem* language : {F().English1, F().Francais1, F().Deutsch1}) {
+        language->trigger();
+        for (auto [w, heading] : described)
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description),
+                      heading)
+                << w->objectName().toStdString();
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(W().ComboBox1)->text(QAccessible::Name), "in");
 }
 
 TEST_F(Conversion, F1_anywhere_in_the_window_opens_its_topic) {
