@@ -105,6 +105,12 @@ public:
             case QAccessible::Value:
                 s = list->lineEdit() ? list->lineEdit()->text() : list->currentText();
                 break;
+            case QAccessible::Description:
+                // A list named by its caption is not described by it again.
+                if (list->NamedByCaption &&
+                    list->accessibleDescription() == QAccessibleWidget::text(QAccessible::Name))
+                    return {};
+                break;
             case QAccessible::Accelerator:
                 if (!TypedEntry())
                     s = QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);

@@ -258,6 +258,7 @@ TEST_F(TypedEntries, keep_their_caption_as_name_typed_into_or_not_in_both_displa
                              (imperial ? " imperial" : " metric"));
                 QAccessibleInterface* a = A(list);
                 EXPECT_EQ(a->text(QAccessible::Name), "D");
+                EXPECT_EQ(a->text(QAccessible::Description), "");  // not "D" once more
                 EXPECT_EQ(a->role(), QAccessible::ComboBox);
                 // Only a gauge list has a list to open.
                 EXPECT_EQ(a->actionInterface()->actionNames().contains(showMenu), imperial);
