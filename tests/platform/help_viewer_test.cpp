@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -257,6 +258,33 @@ TEST_F(HelpViewer, what_a_help_file_names_is_never_waited_for) {
     browser->grab();  // lays out and paints the pictures
     EXPECT_EQ(CurrentHelp().status, HelpFileStatus::Shown);
     EXPECT_TRUE(browser->toPlainText().contains("Winding a toroid"));
+}
+
+// The help speaks of this desktop: what the program takes from the locale,
+// never Windows (a "Tool window" is one of the program's). Every file holds
+// the same topics in the same order, and shows.
+TEST_F(HelpViewer, every_help_file_speaks_of_this_desktop_and_shows_every_topic) {
+    const QRegularExpression windows(QStringLiteral("\\bWindows\\b"));
+    const QRegularExpression anchor(QStringLiteral("<a name=\"([^\"]*)\">"));
+    QStringList englishTopics;
+    for (const char* language : {"e", "d", "f"}) {
+        const QString file =
+            QStringLiteral(PELMORA_RESOURCES_DIR "/help/pelmora12_%1.hlp").arg(language);
+        SCOPED_TRACE(file.toStdString());
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(f.readAll());
+        const QRegularExpressionMatch named = windows.match(html);
+        EXPECT_FALSE(named.hasMatch()) << html.mid(named.capturedStart() - 60, 120).toStdString();
+        QStringList topics;
+        for (auto it = anchor.globalMatch(html); it.hasNext();) topics << it.next().captured(1);
+        if (englishTopics.isEmpty()) englishTopics = topics;
+        EXPECT_EQ(topics, englishTopics);
+        App().HelpFile = file;
+        platform::HelpCommand(platform::kHelpContents, 0);
+        EXPECT_EQ(CurrentHelp().status, HelpFileStatus::Shown);
+    }
+    EXPECT_EQ(englishTopics.join(u' '), "contents general 41 42 43 44 45 46 50 51 52 53");
 }
 
 }  // namespace
