@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTextBoundaryFinder>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -246,16 +247,19 @@ bool StretchLonger(const QString& text, QTextBoundaryFinder::BoundaryType type, 
 }
 
 // Whether the text of a help file can be shown: it has something to show, is
-// text (a file overwritten with zeros or binary data is not), and Qt lays it
-// out in a moment. It is read into a document of its own first, so that
-// nothing too much for the layout reaches the viewer.
-HelpFileStatus Showable(const QByteArray& data, const QString& html, const QString& file) {
+// UTF-8 text (a file overwritten with zeros or binary data, or written in
+// another encoding, is not), and Qt lays it out in a moment. It is read into a
+// document of its own first, so that nothing too much for the layout reaches
+// the viewer.
+HelpFileStatus Showable(const QByteArray& data, bool utf8, const QString& html,
+                        const QString& file) {
     if (data.isEmpty()) return HelpFileStatus::Empty;
     const bool binary = std::any_of(data.begin(), data.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
         return u < 0x20 && u != '\t' && u != '\n' && u != '\f' && u != '\r';
     });
-    if (binary || data.count('<') > kMaxHelpTags || WideSpan(html)) return HelpFileStatus::Damaged;
+    if (binary || !utf8 || data.count('<') > kMaxHelpTags || WideSpan(html))
+        return HelpFileStatus::Damaged;
     TrialDocument trial;
     trial.setBaseUrl(QUrl::fromLocalFile(file));
     trial.setHtml(html);
@@ -276,9 +280,11 @@ struct HelpText {
 // The help file as the viewer shows it: its HTML, or the notice why it cannot.
 HelpText ReadHelpFile(const QString& file) {
     const FileBytes read = ReadFile(file);
-    QString html = QString::fromUtf8(read.data);
-    const HelpFileStatus status =
-        read.status == HelpFileStatus::Shown ? Showable(read.data, html, file) : read.status;
+    QStringDecoder fromUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString html = fromUtf8(read.data);
+    const HelpFileStatus status = read.status == HelpFileStatus::Shown
+                                      ? Showable(read.data, !fromUtf8.hasError(), html, file)
+                                      : read.status;
     if (status == HelpFileStatus::Shown) return {status, html};
     return {status, QStringLiteral("<html><body><p>%1</p></body></html>")
                         .arg(T(Notice(TextsFor(file), status)).arg(file).toHtmlEscaped())};

@@ -10,10 +10,10 @@
 // application's current help file at the next topic it is asked for, so an
 // open viewer follows a language switch. A help file that is missing, is not
 // a regular file (a named pipe, a folder), cannot be read, is empty, is larger
-// than kMaxHelpFileBytes, or is damaged (not text, or built so that it could
-// not be laid out in a moment: tables nested in tables, unclosed elements by
-// the thousand) is reported in the viewer instead. Neither the file nor the
-// pictures and style sheets it names are ever waited for.
+// than kMaxHelpFileBytes, or is damaged (not UTF-8 text, or built so that it
+// could not be laid out in a moment: tables nested in tables, unclosed
+// elements by the thousand) is reported in the viewer instead. Neither the
+// file nor the pictures and style sheets it names are ever waited for.
 
 #include <QString>
 

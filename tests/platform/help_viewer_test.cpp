@@ -167,10 +167,11 @@ TEST_F(HelpViewer, a_help_file_it_cannot_show_is_reported_and_never_waited_for) 
     EXPECT_TRUE(Part<QTextBrowser>("HelpBrowser")->toPlainText().contains("toroid"));
 }
 
-// Files that would show nothing, are no text, or that Qt could not lay out in
-// a moment (tables nested in tables, elements left open by the hundred, lists
-// of thousands of items, a word or a letter's marks by the ten thousand, a
-// cell thousands of columns wide) are reported, and never reach the layout.
+// Files that would show nothing, are no UTF-8 text, or that Qt could not lay
+// out in a moment (tables nested in tables, elements left open by the
+// hundred, lists of thousands of items, a word or a letter's marks by the ten
+// thousand, a cell thousands of columns wide) are reported, and never reach
+// the layout.
 TEST_F(HelpViewer, a_damaged_help_file_is_reported_at_once_and_not_laid_out) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -209,6 +210,8 @@ TEST_F(HelpViewer, a_damaged_help_file_is_reported_at_once_and_not_laid_out) {
          HelpFileStatus::Damaged, "is damaged"},
         {"indented/pelmora12_e.hlp", times("<blockquote>", 100) + "quoted", 0,
          HelpFileStatus::Damaged, "is damaged"},
+        {"latin1/pelmora12_d.hlp", "<p>Windungszahl f\xfcr die L\xe4nge des Drahts</p>", 0,
+         HelpFileStatus::Damaged, "ist besch\u00e4digt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
