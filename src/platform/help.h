@@ -11,9 +11,10 @@
 // open viewer follows a language switch. A help file that is missing, is not
 // a regular file (a named pipe, a folder), cannot be read, is empty, is larger
 // than kMaxHelpFileBytes, or is damaged (not UTF-8 text, or built so that it
-// could not be laid out in a moment: tables nested in tables, unclosed
-// elements by the thousand) is reported in the viewer instead. Neither the
-// file nor the pictures and style sheets it names are ever waited for.
+// could not be laid out in a moment: tables nested in tables or of too many
+// cells, unclosed elements by the thousand) is reported in the viewer instead.
+// Neither the file nor the pictures and style sheets it names are ever waited
+// for.
 
 #include <QString>
 
@@ -49,6 +50,11 @@ HelpState CurrentHelp();
 
 // The viewer window while it exists, else nullptr.
 QWidget* HelpViewer();
+
+// The cells Qt would build for the tables of an HTML text (each table a grid
+// of its rows times the columns of its widest row), counted from the text as
+// Qt reads it, without building them; limit + 1 beyond limit. For tests.
+long long HelpTableCells(const QString& html, long long limit);
 
 // The help context of F1 with the focus on w: the first non-zero context of w
 // and the controls around it, or 0.

@@ -15,7 +15,9 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextTable>
 #include <QToolButton>
+#include <random>
 
 #include "platform/application.h"
 #include "platform/help.h"
@@ -170,8 +172,8 @@ TEST_F(HelpViewer, a_help_file_it_cannot_show_is_reported_and_never_waited_for) 
 // Files that would show nothing, are no UTF-8 text, or that Qt could not lay
 // out in a moment (tables nested in tables, elements left open by the
 // hundred, lists of thousands of items, a word or a letter's marks by the ten
-// thousand, a cell thousands of columns wide) are reported, and never reach
-// the layout.
+// thousand, a cell thousands of columns wide, tables of thousands of cells,
+// however their spans are spelled) are reported, and never reach the layout.
 TEST_F(HelpViewer, a_damaged_help_file_is_reported_at_once_and_not_laid_out) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -212,6 +214,15 @@ TEST_F(HelpViewer, a_damaged_help_file_is_reported_at_once_and_not_laid_out) {
          HelpFileStatus::Damaged, "is damaged"},
         {"latin1/pelmora12_d.hlp", "<p>Windungszahl f\xfcr die L\xe4nge des Drahts</p>", 0,
          HelpFileStatus::Damaged, "ist besch\u00e4digt"},
+        // 21 columns, as Qt reads the number
+        {"spelled/pelmora12_e.hlp", "<table><tr><td colspan=\"2&#49;\">cell</td></tr></table>", 0,
+         HelpFileStatus::Damaged, "is damaged"},
+        // Qt gives every row as many cells as the widest has.
+        {"padded/pelmora12_e.hlp", "<table><tr>" + times("<td>x", 50) + times("<tr>", 50), 0,
+         HelpFileStatus::Damaged, "is damaged"},
+        // Each row's cell goes right of the cells spanning down from above.
+        {"pushed/pelmora12_e.hlp", "<table>" + times("<tr><td rowspan=\"9&#57;\">x", 50), 0,
+         HelpFileStatus::Damaged, "is damaged"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -261,6 +272,43 @@ TEST_F(HelpViewer, what_a_help_file_names_is_never_waited_for) {
     browser->grab();  // lays out and paints the pictures
     EXPECT_EQ(CurrentHelp().status, HelpFileStatus::Shown);
     EXPECT_TRUE(browser->toPlainText().contains("Winding a toroid"));
+}
+
+// Qt builds each table as a grid of its rows times the columns of its widest
+// row before anything is laid out; the cells a help file is judged by are the
+// ones Qt would build, read from the text as Qt reads it: spans spelled with
+// character references or spaces, tables and rows Qt supplies, cells pushed
+// right by the rows above, elements closed by others or reopened by a stray
+// </br>.
+TEST(HelpTables, are_counted_cell_for_cell_as_qt_builds_them) {
+    // Tables, rows and cells; spans spelled in all the ways Qt reads them;
+    // what closes, holds or hides them; text, and the signs of a tag alone.
+    const QStringList tokens =
+        QString::fromUtf8(
+            "<table>|</table>|<tr>|</tr>|<td>|</td>|<th>|</th>|<tbody>|</tbody>|<thead>|<caption>|"
+            "<td colspan=3>|<td rowspan=3>|<td rowspan=\"1&#48;\">|<td colspan='&#50;'>|"
+            "<td colspan=\"&#32;2 \">|<td colspan=\"&nbsp;2\">|<th colspan=2 rowspan=2>|<td/>|"
+            "<TD\ncolspan = 2>|<t&#100;>|"
+            "<p>|</p>|<li>|<div>|</div>|<b>|</b>|<br>|</br>|<img src=x>|<pre>\n|</pre>|<head>|"
+            "</head>|<dl><dd>|<!-- <td> -->|"
+            "x| |\n|&amp;|<|=|\"|'")
+            .split(u'|');
+    const auto built = [](const QTextFrame* frame, const auto& self) -> long long {
+        long long cells = 0;
+        if (const auto* table = qobject_cast<const QTextTable*>(frame))
+            cells = static_cast<long long>(table->rows()) * table->columns();
+        for (const QTextFrame* inner : frame->childFrames()) cells += self(inner, self);
+        return cells;
+    };
+    std::mt19937 rng(20240611);
+    for (int i = 0; i < 2000; ++i) {
+        QString html;
+        for (int n = int(rng() % 60); n >= 0; --n) html += tokens[int(rng() % tokens.size())];
+        QTextDocument document;
+        document.setHtml(html);
+        ASSERT_EQ(platform::HelpTableCells(html, 1 << 20), built(document.rootFrame(), built))
+            << html.toStdString();
+    }
 }
 
 // The help speaks of this desktop: what the program takes from the locale,
