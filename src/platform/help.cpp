@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -183,10 +185,11 @@ QVariant ReadPart(int type, const QUrl& url) {
 bool IsLocal(const QUrl& url) { return url.isLocalFile() || url.scheme().isEmpty(); }
 
 // A document read only to see whether the viewer could lay it out; its style
-// sheets come through ReadPart.
+// sheets come through ReadPart, and it needs no pictures.
 class TrialDocument : public QTextDocument {
 protected:
     QVariant loadResource(int type, const QUrl& name) override {
+        if (type == QTextDocument::ImageResource) return QByteArray();
         const QUrl url = baseUrl().resolved(name);
         return IsLocal(url) ? ReadPart(type, url) : QTextDocument::loadResource(type, name);
     }
@@ -727,20 +730,62 @@ HelpText ReadHelpFile(const QString& file) {
                         .arg(T(Notice(TextsFor(file), status)).arg(file).toHtmlEscaped())};
 }
 
-// A text browser that takes every local document through ReadHelpFile, and
-// what it names through ReadPart, and remembers how the last document went.
+// The bytes of a data: URL (data:[<type>][;base64],<data>).
+QByteArray DataBytes(const QUrl& url) {
+    const QByteArray spec = url.path(QUrl::FullyEncoded).toLatin1();
+    const qsizetype comma = spec.indexOf(',');
+    if (comma < 0) return {};
+    const QByteArray data = QByteArray::fromPercentEncoding(spec.mid(comma + 1));
+    return spec.left(comma).toLower().endsWith(";base64") ? QByteArray::fromBase64(data) : data;
+}
+
+// What is left of kMaxHelpPicturePixels on the page shown. Qt decodes a
+// picture whole when it first lays it out, at whatever size it is shown, and
+// keeps it while the page is shown; so each is measured by its header first.
+class PictureBound {
+public:
+    void StartPage() { left_ = kMaxHelpPicturePixels; }
+
+    // A picture's bytes when it fits in what is left, else none.
+    QByteArray Admit(const QByteArray& picture) {
+        QBuffer buffer;
+        buffer.setData(picture);
+        buffer.open(QIODevice::ReadOnly);
+        const QSize size = QImageReader(&buffer).size();
+        const qint64 pixels = qint64{size.width()} * size.height();
+        if (!size.isValid() || pixels > left_) return QByteArray();
+        left_ -= pixels;
+        return picture;
+    }
+
+private:
+    qint64 left_ = kMaxHelpPicturePixels;
+};
+
+// A text browser that takes every local document through ReadHelpFile, what
+// it names through ReadPart and every picture through its PictureBound, and
+// remembers how the last document went.
 class HelpBrowser : public QTextBrowser {
 public:
     using QTextBrowser::QTextBrowser;
     HelpFileStatus status = HelpFileStatus::Shown;
+    PictureBound pictures;
 
     QVariant loadResource(int type, const QUrl& name) override {
         const bool page =
             type == QTextDocument::HtmlResource || type == QTextDocument::UnknownResource;
         if (page && name.isLocalFile()) {
+            pictures.StartPage();
             HelpText text = ReadHelpFile(name.toLocalFile());
             status = text.status;
             return text.html;
+        }
+        if (type == QTextDocument::ImageResource) {
+            const QVariant picture = IsLocal(name) ? ReadPart(type, name)
+                                     : name.scheme() == u"data"
+                                         ? QVariant(DataBytes(name))
+                                         : QTextBrowser::loadResource(type, name);
+            return pictures.Admit(picture.toByteArray());
         }
         if (!page && IsLocal(name)) return ReadPart(type, name);
         return QTextBrowser::loadResource(type, name);

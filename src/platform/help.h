@@ -14,7 +14,8 @@
 // could not be laid out in a moment: tables nested in tables or of too many
 // cells, unclosed elements by the thousand) is reported in the viewer instead.
 // Neither the file nor the pictures and style sheets it names are ever waited
-// for.
+// for, and the pictures of a page are decoded up to kMaxHelpPicturePixels
+// together.
 
 #include <QString>
 
@@ -35,6 +36,11 @@ enum class HelpFileStatus { Shown, Missing, NotARegularFile, Unreadable, Empty, 
 // narrow columns, and the interface waits for it: at this size a quarter of a
 // second for plain text, well under a second however it is laid out.
 inline constexpr long long kMaxHelpFileBytes = 256 * 1024;
+
+// The pixels of all pictures of a page shown, together: 16 MB decoded, as
+// much as two full-HD screens. A picture beyond what is left is left out; its
+// size is read from its header, so it is never decoded.
+inline constexpr long long kMaxHelpPicturePixels = 4 * 1024 * 1024;
 
 // The viewer, for tests: the file and topic shown (the context number,
 // "contents", or the anchor of a followed link), whether it is open, and

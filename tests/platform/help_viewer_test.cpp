@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +19,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <QToolButton>
+#include <cmath>
 #include <random>
 
 #include "platform/application.h"
@@ -272,6 +275,69 @@ TEST_F(HelpViewer, what_a_help_file_names_is_never_waited_for) {
     browser->grab();  // lays out and paints the pictures
     EXPECT_EQ(CurrentHelp().status, HelpFileStatus::Shown);
     EXPECT_TRUE(browser->toPlainText().contains("Winding a toroid"));
+}
+
+// Qt decodes a picture whole, whatever size it is shown at: the pictures of a
+// page are measured by their headers, and decoded only while all of them
+// together stay within a bound of pixels. One beyond what is left is left
+// out, and the next page starts afresh.
+TEST_F(HelpViewer, the_pictures_of_a_page_are_decoded_within_one_bound_of_pixels) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A picture of one colour (a small file, however many pixels), and the
+    // same as a data: URL.
+    const auto picture = [&](const char* name, int side) {
+        QImage image(side, side, QImage::Format_Mono);
+        image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+        image.fill(0);
+        EXPECT_TRUE(image.save(dir.filePath(name)));
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return "data:image/png;base64," + f.readAll().toBase64();
+    };
+    const int half = int(std::sqrt(0.6 * platform::kMaxHelpPicturePixels));  // over half the bound
+    const QByteArray hugeInline = picture("huge.png", 5000);
+    const QByteArray smallInline = picture("small.png", 16);
+    picture("half.png", half);
+
+    // The pictures of each page in the order they are laid out, and the width
+    // each is decoded at: 0 when it is left out.
+    struct Picture {
+        QByteArray source;
+        int width;
+    };
+    const std::vector<Picture> pages[] = {
+        {{hugeInline, 0},
+         {smallInline, 16},
+         {"../huge.png", 0},
+         {"../half.png?1", half},
+         {"../half.png?2", 0},
+         {"../small.png", 16}},
+        {{"../half.png?3", half}},
+    };
+    int page = 0;
+    for (const std::vector<Picture>& pictures : pages) {
+        QByteArray html = "<html><body><p>Pictures";
+        for (const Picture& p : pictures) html += " <img src=\"" + p.source + "\">";
+        const QString file = dir.filePath(QStringLiteral("%1/pelmora12_e.hlp").arg(++page));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(html + "</p></body></html>");
+        f.close();
+
+        App().HelpFile = file;
+        platform::HelpCommand(platform::kHelpContents, 0);
+        auto* browser = Part<QTextBrowser>("HelpBrowser");
+        browser->grab();  // lays out and paints the pictures
+        ASSERT_EQ(CurrentHelp().status, HelpFileStatus::Shown);
+        for (const Picture& p : pictures) {
+            const QVariant held = browser->document()->resource(
+                QTextDocument::ImageResource, QUrl(QString::fromLatin1(p.source)));
+            EXPECT_EQ(qvariant_cast<QPixmap>(held).width(), p.width)
+                << "page " << page << ": " << p.source.left(40).toStdString();
+        }
+    }
 }
 
 // Qt builds each table as a grid of its rows times the columns of its widest
