@@ -10,10 +10,12 @@
 // application's current help file at the next topic it is asked for, so an
 // open viewer follows a language switch. A help file that is missing, is not
 // a regular file (a named pipe, a folder), cannot be read, is empty, is larger
-// than kMaxHelpFileBytes, or is damaged (not text, or built so that it could
-// not be laid out in a moment: tables nested in tables, unclosed elements by
-// the thousand) is reported in the viewer instead. Neither the file nor the
-// pictures and style sheets it names are ever waited for.
+// than kMaxHelpFileBytes, or is damaged (not UTF-8 text, or built so that it
+// could not be laid out in a moment: tables nested in tables or of too many
+// cells, unclosed elements by the thousand) is reported in the viewer instead.
+// Neither the file nor the pictures and style sheets it names are ever waited
+// for, and the pictures of a page are decoded up to kMaxHelpPicturePixels
+// together.
 
 #include <QString>
 
@@ -35,6 +37,11 @@ enum class HelpFileStatus { Shown, Missing, NotARegularFile, Unreadable, Empty, 
 // second for plain text, well under a second however it is laid out.
 inline constexpr long long kMaxHelpFileBytes = 256 * 1024;
 
+// The pixels of all pictures of a page shown, together: 16 MB decoded, as
+// much as two full-HD screens. A picture beyond what is left is left out; its
+// size is read from its header, so it is never decoded.
+inline constexpr long long kMaxHelpPicturePixels = 4 * 1024 * 1024;
+
 // The viewer, for tests: the file and topic shown (the context number,
 // "contents", or the anchor of a followed link), whether it is open, and
 // whether the file could be shown.
@@ -49,6 +56,11 @@ HelpState CurrentHelp();
 
 // The viewer window while it exists, else nullptr.
 QWidget* HelpViewer();
+
+// The cells Qt would build for the tables of an HTML text (each table a grid
+// of its rows times the columns of its widest row), counted from the text as
+// Qt reads it, without building them; limit + 1 beyond limit. For tests.
+long long HelpTableCells(const QString& html, long long limit);
 
 // The help context of F1 with the focus on w: the first non-zero context of w
 // and the controls around it, or 0.

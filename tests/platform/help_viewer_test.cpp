@@ -8,14 +8,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextTable>
 #include <QToolButton>
+#include <cmath>
+#include <random>
 
 #include "platform/application.h"
 #include "platform/help.h"
@@ -187,10 +193,11 @@ TEST_F(HelpViewer, a_help_file_it_cannot_show_is_reported_and_never_waited_for) 
     EXPECT_TRUE(Part<QTextBrowser>("HelpBrowser")->toPlainText().contains("toroid"));
 }
 
-// Files that would show nothing, are no text, or that Qt could not lay out in
-// a moment (tables nested in tables, elements left open by the hundred, lists
-// of thousands of items, a word or a letter's marks by the ten thousand, a
-// cell thousands of columns wide) are reported, and never reach the layout.
+// Files that would show nothing, are no UTF-8 text, or that Qt could not lay
+// out in a moment (tables nested in tables, elements left open by the
+// hundred, lists of thousands of items, a word or a letter's marks by the ten
+// thousand, a cell thousands of columns wide, tables of thousands of cells,
+// however their spans are spelled) are reported, and never reach the layout.
 TEST_F(HelpViewer, a_damaged_help_file_is_reported_at_once_and_not_laid_out) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -228,6 +235,17 @@ TEST_F(HelpViewer, a_damaged_help_file_is_reported_at_once_and_not_laid_out) {
         {"wide/pelmora12_e.hlp", "<table><tr><td colspan=\"20000\">cell</td></tr></table>", 0,
          HelpFileStatus::Damaged, "is damaged"},
         {"indented/pelmora12_e.hlp", times("<blockquote>", 100) + "quoted", 0,
+         HelpFileStatus::Damaged, "is damaged"},
+        {"latin1/pelmora12_d.hlp", "<p>Windungszahl f\xfcr die L\xe4nge des Drahts</p>", 0,
+         HelpFileStatus::Damaged, "ist besch\u00e4digt"},
+        // 21 columns, as Qt reads the number
+        {"spelled/pelmora12_e.hlp", "<table><tr><td colspan=\"2&#49;\">cell</td></tr></table>", 0,
+         HelpFileStatus::Damaged, "is damaged"},
+        // Qt gives every row as many cells as the widest has.
+        {"padded/pelmora12_e.hlp", "<table><tr>" + times("<td>x", 50) + times("<tr>", 50), 0,
+         HelpFileStatus::Damaged, "is damaged"},
+        // Each row's cell goes right of the cells spanning down from above.
+        {"pushed/pelmora12_e.hlp", "<table>" + times("<tr><td rowspan=\"9&#57;\">x", 50), 0,
          HelpFileStatus::Damaged, "is damaged"},
     };
     for (const auto& c : cases) {
@@ -278,6 +296,133 @@ TEST_F(HelpViewer, what_a_help_file_names_is_never_waited_for) {
     browser->grab();  // lays out and paints the pictures
     EXPECT_EQ(CurrentHelp().status, HelpFileStatus::Shown);
     EXPECT_TRUE(browser->toPlainText().contains("Winding a toroid"));
+}
+
+// Qt decodes a picture whole, whatever size it is shown at: the pictures of a
+// page are measured by their headers, and decoded only while all of them
+// together stay within a bound of pixels. One beyond what is left is left
+// out, and the next page starts afresh.
+TEST_F(HelpViewer, the_pictures_of_a_page_are_decoded_within_one_bound_of_pixels) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A picture of one colour (a small file, however many pixels), and the
+    // same as a data: URL.
+    const auto picture = [&](const char* name, int side) {
+        QImage image(side, side, QImage::Format_Mono);
+        image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+        image.fill(0);
+        EXPECT_TRUE(image.save(dir.filePath(name)));
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return "data:image/png;base64," + f.readAll().toBase64();
+    };
+    const int half = int(std::sqrt(0.6 * platform::kMaxHelpPicturePixels));  // over half the bound
+    const QByteArray hugeInline = picture("huge.png", 5000);
+    const QByteArray smallInline = picture("small.png", 16);
+    picture("half.png", half);
+
+    // The pictures of each page in the order they are laid out, and the width
+    // each is decoded at: 0 when it is left out.
+    struct Picture {
+        QByteArray source;
+        int width;
+    };
+    const std::vector<Picture> pages[] = {
+        {{hugeInline, 0},
+         {smallInline, 16},
+         {"../huge.png", 0},
+         {"../half.png?1", half},
+         {"../half.png?2", 0},
+         {"../small.png", 16}},
+        {{"../half.png?3", half}},
+    };
+    int page = 0;
+    for (const std::vector<Picture>& pictures : pages) {
+        QByteArray html = "<html><body><p>Pictures";
+        for (const Picture& p : pictures) html += " <img src=\"" + p.source + "\">";
+        const QString file = dir.filePath(QStringLiteral("%1/pelmora12_e.hlp").arg(++page));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(html + "</p></body></html>");
+        f.close();
+
+        App().HelpFile = file;
+        platform::HelpCommand(platform::kHelpContents, 0);
+        auto* browser = Part<QTextBrowser>("HelpBrowser");
+        browser->grab();  // lays out and paints the pictures
+        ASSERT_EQ(CurrentHelp().status, HelpFileStatus::Shown);
+        for (const Picture& p : pictures) {
+            const QVariant held = browser->document()->resource(
+                QTextDocument::ImageResource, QUrl(QString::fromLatin1(p.source)));
+            EXPECT_EQ(qvariant_cast<QPixmap>(held).width(), p.width)
+                << "page " << page << ": " << p.source.left(40).toStdString();
+        }
+    }
+}
+
+// Qt builds each table as a grid of its rows times the columns of its widest
+// row before anything is laid out; the cells a help file is judged by are the
+// ones Qt would build, read from the text as Qt reads it: spans spelled with
+// character references or spaces, tables and rows Qt supplies, cells pushed
+// right by the rows above, elements closed by others or reopened by a stray
+// </br>.
+TEST(HelpTables, are_counted_cell_for_cell_as_qt_builds_them) {
+    // Tables, rows and cells; spans spelled in all the ways Qt reads them;
+    // what closes, holds or hides them; text, and the signs of a tag alone.
+    const QStringList tokens =
+        QString::fromUtf8(
+            "<table>|</table>|<tr>|</tr>|<td>|</td>|<th>|</th>|<tbody>|</tbody>|<thead>|<caption>|"
+            "<td colspan=3>|<td rowspan=3>|<td rowspan=\"1&#48;\">|<td colspan='&#50;'>|"
+            "<td colspan=\"&#32;2 \">|<td colspan=\"&nbsp;2\">|<th colspan=2 rowspan=2>|<td/>|"
+            "<TD\ncolspan = 2>|<t&#100;>|"
+            "<p>|</p>|<li>|<div>|</div>|<b>|</b>|<br>|</br>|<img src=x>|<pre>\n|</pre>|<head>|"
+            "</head>|<dl><dd>|<!-- <td> -->|"
+            "x| |\n|&amp;|<|=|\"|'")
+            .split(u'|');
+    const auto built = [](const QTextFrame* frame, const auto& self) -> long long {
+        long long cells = 0;
+        if (const auto* table = qobject_cast<const QTextTable*>(frame))
+            cells = static_cast<long long>(table->rows()) * table->columns();
+        for (const QTextFrame* inner : frame->childFrames()) cells += self(inner, self);
+        return cells;
+    };
+    std::mt19937 rng(20240611);
+    for (int i = 0; i < 2000; ++i) {
+        QString html;
+        for (int n = int(rng() % 60); n >= 0; --n) html += tokens[int(rng() % tokens.size())];
+        QTextDocument document;
+        document.setHtml(html);
+        ASSERT_EQ(platform::HelpTableCells(html, 1 << 20), built(document.rootFrame(), built))
+            << html.toStdString();
+    }
+}
+
+// The help speaks of this desktop: what the program takes from the locale,
+// never Windows (a "Tool window" is one of the program's). Every file holds
+// the same topics in the same order, and shows.
+TEST_F(HelpViewer, every_help_file_speaks_of_this_desktop_and_shows_every_topic) {
+    const QRegularExpression windows(QStringLiteral("\\bWindows\\b"));
+    const QRegularExpression anchor(QStringLiteral("<a name=\"([^\"]*)\">"));
+    QStringList englishTopics;
+    for (const char* language : {"e", "d", "f"}) {
+        const QString file =
+            QStringLiteral(PELMORA_RESOURCES_DIR "/help/pelmora12_%1.hlp").arg(language);
+        SCOPED_TRACE(file.toStdString());
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(f.readAll());
+        const QRegularExpressionMatch named = windows.match(html);
+        EXPECT_FALSE(named.hasMatch()) << html.mid(named.capturedStart() - 60, 120).toStdString();
+        QStringList topics;
+        for (auto it = anchor.globalMatch(html); it.hasNext();) topics << it.next().captured(1);
+        if (englishTopics.isEmpty()) englishTopics = topics;
+        EXPECT_EQ(topics, englishTopics);
+        App().HelpFile = file;
+        platform::HelpCommand(platform::kHelpContents, 0);
+        EXPECT_EQ(CurrentHelp().status, HelpFileStatus::Shown);
+    }
+    EXPECT_EQ(englishTopics.join(u' '), "contents general 41 42 43 44 45 46 50 51 52 53");
 }
 
 }  // namespace
