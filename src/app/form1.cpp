@@ -263,9 +263,8 @@ void TForm1::Info1Click() {
 
 void TForm1::Help1Click() {
     for (const InterfaceLanguage& language : kLanguages) {
-        const char* file = language.helpFile;
         if (Help1->Caption() == QLatin1String(language.helpCaption)) {
-            App().HelpFile = HelpFilePath(file);
+            App().HelpFile = HelpFilePath(language.helpFile);
             platform::HelpCommand(platform::kHelpContents, 0);
         }
     }
