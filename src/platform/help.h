@@ -57,11 +57,6 @@ HelpState CurrentHelp();
 // The viewer window while it exists, else nullptr.
 QWidget* HelpViewer();
 
-// The cells Qt would build for the tables of an HTML text (each table a grid
-// of its rows times the columns of its widest row), counted from the text as
-// Qt reads it, without building them; limit + 1 beyond limit. For tests.
-long long HelpTableCells(const QString& html, long long limit);
-
 // The help context of F1 with the focus on w: the first non-zero context of w
 // and the controls around it, or 0.
 int HelpContextAt(QWidget* w);
