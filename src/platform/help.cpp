@@ -290,11 +290,11 @@ HelpText ReadHelpFile(const QString& file) {
 
 // The bytes of a data: URL (data:[<type>][;base64],<data>).
 QByteArray DataBytes(const QUrl& url) {
-    const QByteArray spec = url.path(QUrl::FullyEncoded).toLatin1();
-    const qsizetype comma = spec.indexOf(',');
+    const QByteArray written = url.path(QUrl::FullyEncoded).toLatin1();
+    const qsizetype comma = written.indexOf(',');
     if (comma < 0) return {};
-    const QByteArray data = QByteArray::fromPercentEncoding(spec.mid(comma + 1));
-    return spec.left(comma).toLower().endsWith(";base64") ? QByteArray::fromBase64(data) : data;
+    const QByteArray data = QByteArray::fromPercentEncoding(written.mid(comma + 1));
+    return written.left(comma).toLower().endsWith(";base64") ? QByteArray::fromBase64(data) : data;
 }
 
 // What is left of kMaxHelpPicturePixels on the page shown. Qt decodes a
