@@ -53,6 +53,22 @@ protected:
         return platform::HelpViewer()->findChild<T*>(QLatin1String(name));
     }
     static QString Topic() { return CurrentHelp().topic; }
+
+    // Writes a help file, and its folder; whether that worked.
+    static bool Write(const QString& path, const QByteArray& content) {
+        QFile f(path);
+        return QDir().mkpath(QFileInfo(path).path()) && f.open(QIODevice::WriteOnly) &&
+               f.write(content) == content.size();
+    }
+    // Shows a help file at its contents, laid out and painted with its
+    // pictures.
+    static QTextBrowser* ShowPainted(const QString& path) {
+        App().HelpFile = path;
+        platform::HelpCommand(platform::kHelpContents, 0);
+        auto* browser = Part<QTextBrowser>("HelpBrowser");
+        browser->grab();
+        return browser;
+    }
 };
 
 TEST_F(HelpViewer, back_and_forward_retrace_a_followed_link) {
@@ -281,17 +297,12 @@ TEST_F(HelpViewer, what_a_help_file_names_is_never_waited_for) {
     ASSERT_TRUE(dir.isValid());
     ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
     const QString path = dir.filePath("pelmora12_e.hlp");
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(
+    ASSERT_TRUE(Write(
+        path,
         "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"pipe\"></head>"
-        "<body><p>Winding a toroid <img src=\"pipe\"> <img src=\"/dev/zero\"></p></body></html>");
-    f.close();
+        "<body><p>Winding a toroid <img src=\"pipe\"> <img src=\"/dev/zero\"></p></body></html>"));
 
-    App().HelpFile = path;
-    platform::HelpCommand(platform::kHelpContents, 0);
-    auto* browser = Part<QTextBrowser>("HelpBrowser");
-    browser->grab();  // lays out and paints the pictures
+    QTextBrowser* browser = ShowPainted(path);
     EXPECT_EQ(CurrentHelp().status, HelpFileStatus::Shown);
     EXPECT_TRUE(browser->toPlainText().contains("Winding a toroid"));
 }
@@ -339,16 +350,9 @@ TEST_F(HelpViewer, the_pictures_of_a_page_are_decoded_within_one_bound_of_pixels
         QByteArray html = "<html><body><p>Pictures";
         for (const Picture& p : pictures) html += " <img src=\"" + p.source + "\">";
         const QString file = dir.filePath(QStringLiteral("%1/pelmora12_e.hlp").arg(++page));
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(html + "</p></body></html>");
-        f.close();
+        ASSERT_TRUE(Write(file, html + "</p></body></html>"));
 
-        App().HelpFile = file;
-        platform::HelpCommand(platform::kHelpContents, 0);
-        auto* browser = Part<QTextBrowser>("HelpBrowser");
-        browser->grab();  // lays out and paints the pictures
+        QTextBrowser* browser = ShowPainted(file);
         ASSERT_EQ(CurrentHelp().status, HelpFileStatus::Shown);
         for (const Picture& p : pictures) {
             const QVariant held = browser->document()->resource(
